@@ -64,6 +64,8 @@ void lowerAnsiTo(QStringView s, QString& out)
     for (QChar c : s) *to++ = lowerAnsiChar(c);
 }
 
+QChar upperAnsiLetter(QChar c) { return upperAnsiChar(c); }
+
 QString upperAnsi(const QString& s)
 {
     QString r = s;

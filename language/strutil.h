@@ -13,6 +13,7 @@ QString upper(const QString& s);        // a-z -> A-Z only
 QString lowerAnsi(const QString& s);    // every Windows-1252 letter
 void lowerAnsiTo(QStringView s, QString& out);   // the same into a buffer kept across calls
 QString upperAnsi(const QString& s);
+QChar upperAnsiLetter(QChar c);         // one letter as upperAnsi writes it
 int compareAnsi(const QString& a, const QString& b);       // case-insensitive, locale-like
 bool sameAnsi(const QString& a, const QString& b);
 bool sameAscii(const QString& a, const QString& b);        // A-Z folded only

@@ -186,6 +186,81 @@ const CheckCase Cases[] = {
      nullptr, nullptr},
     {"ItalianEssereOfListedExpression", lgIta, "passare davanti", 0, 4, 2, true, 2, true, false, "è passato davanti", 1,
      nullptr, nullptr},
+    // Each form of a list takes its own pronoun: je suis monté, j'ai monté,
+    // in every compound tense; the pronoun written once before the first
+    // stands for the others; an unelided "je ai" is no form.
+    {"FrenchElidedSecondForm", lgFra, "monter", 0, 4, 0, false, 0, true, false, "j'ai monté", 2, nullptr,
+     "complete solution: je suis montée, j'ai monté"},
+    {"FrenchBothOwnPronouns", lgFra, "monter", 0, 4, 0, false, 0, true, false, "je suis montée, j'ai monté", 1, nullptr, "-"},
+    {"FrenchBothPronounOnce", lgFra, "monter", 0, 4, 0, false, 0, true, false, "je suis montée, ai monté", 1, nullptr, nullptr},
+    {"FrenchBothSlash", lgFra, "monter", 0, 4, 0, true, 0, true, false, "je suis monté / j'ai monté", 1, nullptr, nullptr},
+    {"FrenchUnelidedSecondForm", lgFra, "monter", 0, 4, 0, true, 0, true, false, "je ai monté", 4,
+     "multiple solutions given or personal pronoun wrong.", nullptr},
+    {"FrenchUnelidedBothForms", lgFra, "monter", 0, 4, 0, true, 0, true, false, "je suis monté, je ai monté", 4, nullptr, nullptr},
+    {"FrenchElidedFutureAnterior", lgFra, "descendre", 0, 6, 0, true, 0, true, false, "j'aurai descendu", 2, nullptr, nullptr},
+    {"FrenchElidedPastAnterior", lgFra, "sortir", 0, 7, 0, true, 0, true, false, "j'eus sorti", 2, nullptr, nullptr},
+    {"FrenchElidedSubjunctivePast", lgFra, "entrer", 1, 2, 0, true, 0, true, false, "que j'aie entré", 2, nullptr, nullptr},
+    {"FrenchElidedSubjunctivePluperfect", lgFra, "retourner", 1, 3, 0, true, 0, true, false, "que j'eusse retourné", 2, nullptr, nullptr},
+    {"FrenchElidedConditionalPast", lgFra, "monter", 2, 1, 0, true, 0, true, false, "j'aurais monté", 2, nullptr, nullptr},
+    {"FrenchElidedIgnoredPronoun", lgFra, "monter", 0, 4, 0, true, 2, true, false, "j'ai monté", 2, nullptr, nullptr},
+    {"FrenchElidedSymbolsOff", lgFra, "monter", 0, 4, 0, true, 0, false, false, "je suis monte, j'ai monte", 2, nullptr, nullptr},
+    // ... avoir first: je before the être form, never j'suis
+    {"FrenchAvoirFirstEtreSecond", lgFra, "accourir", 0, 4, 0, true, 0, true, false, "je suis accouru", 2, nullptr,
+     "complete solution: j'ai accouru, je suis accouru"},
+    {"FrenchAvoirFirstBoth", lgFra, "accourir", 0, 4, 0, true, 0, true, false, "j'ai accouru, je suis accouru", 1, nullptr, nullptr},
+    // (the unelided je of a form that elides stays what it was)
+    {"FrenchJeAimeElided", lgFra, "aimer", 0, 4, 0, true, 0, true, false, "je ai aimé", 1, nullptr, nullptr},
+    // Dutch forms shown with "/" and words after them are whole forms:
+    // the plain imperative keeps the particle or complement of the polite
+    // one, not its "zich"; "wilt niet / wil niet" are two whole forms.
+    {"DutchImperativeSeparablePlain", lgDut, "opbellen", 5, 0, 1, true, 0, true, false, "bel op", 2, nullptr,
+     "complete solution: bel op, belt u op"},
+    {"DutchImperativeSeparablePolite", lgDut, "opbellen", 5, 0, 1, true, 0, true, false, "belt u op!", 2, nullptr, nullptr},
+    {"DutchImperativeSeparableAsShown", lgDut, "opbellen", 5, 0, 1, true, 0, true, false, "bel / belt u op!", 1, nullptr, nullptr},
+    {"DutchImperativeSeparableBoth", lgDut, "opbellen", 5, 0, 4, true, 2, true, false, "bel op, belt u op", 1, nullptr, nullptr},
+    {"DutchImperativeWithoutParticle", lgDut, "opbellen", 5, 0, 1, true, 0, true, false, "bel", 4, nullptr, nullptr},
+    {"DutchImperativeReflexivePlain", lgDut, "zich aankleden", 5, 0, 1, true, 0, true, false, "kleed je aan", 2, nullptr, nullptr},
+    {"DutchImperativeReflexiveAsShown", lgDut, "zich aankleden", 5, 0, 1, true, 0, true, false, "kleed je / kleedt u zich aan", 1,
+     nullptr, nullptr},
+    {"DutchImperativeReflexiveDoubled", lgDut, "zich aankleden", 5, 0, 1, true, 0, true, false, "kleed je zich aan", 4, nullptr, nullptr},
+    {"DutchImperativeComplement", lgDut, "niet willen", 5, 0, 1, true, 0, true, false, "wil niet", 2, nullptr, nullptr},
+    {"DutchWholeFormsWilNiet", lgDut, "niet willen", 0, 0, 1, true, 0, true, false, "jij wil niet", 2, nullptr,
+     "complete solution: jij wilt niet, wil niet"},
+    {"DutchWholeFormsAsShown", lgDut, "niet willen", 0, 0, 1, true, 0, true, false, "jij wilt niet / wil niet", 1, nullptr, nullptr},
+    {"DutchWholeFormsIgnored", lgDut, "niet willen", 0, 0, 1, true, 2, true, false, "wil niet", 2, nullptr, nullptr},
+    {"DutchWholeFormsDoubled", lgDut, "niet willen", 0, 0, 1, true, 0, true, false, "jij wilt wil niet", 4, nullptr, nullptr},
+    // A reflexive pronoun is part of the form, never the subject: with
+    // pronouns ignored the form as shown is right, with the subject too.
+    {"FrenchReflexiveNousIgnored", lgFra, "se laver", 0, 0, 3, true, 2, true, false, "nous lavons", 1, nullptr, nullptr},
+    {"FrenchReflexiveVousIgnored", lgFra, "se laver", 0, 1, 4, true, 2, true, false, "vous laviez", 1, nullptr, nullptr},
+    {"FrenchReflexiveNousBothIgnored", lgFra, "se laver", 0, 0, 3, true, 2, true, false, "nous nous lavons", 1, nullptr, nullptr},
+    {"FrenchReflexiveWithoutReflexive", lgFra, "se laver", 0, 0, 3, true, 2, true, false, "lavons", 4, nullptr, nullptr},
+    {"FrenchReflexiveNousChecked", lgFra, "se laver", 0, 0, 3, true, 0, true, false, "nous lavons", 4, nullptr, nullptr},
+    {"FrenchAsseoirShortStyleNous", lgFra, "s'asseoir", 0, 0, 3, true, 0, true, false, "nous nous asseyons, nous assoyons", 1,
+     nullptr, "-"},
+    {"FrenchAsseoirShortStyleJe", lgFra, "s'asseoir", 0, 0, 0, true, 0, true, false, "je m'assieds, m'assois", 1, nullptr, nullptr},
+    {"FrenchAsseoirSubjectMissing", lgFra, "s'asseoir", 0, 0, 3, true, 0, true, false, "nous asseyons, nous assoyons", 4, nullptr,
+     nullptr},
+    {"PortugueseReflexiveNosFolded", lgPor, "chamar-se", 1, 0, 3, true, 2, false, false, "nos chamemos", 1, nullptr, nullptr},
+    {"PortugueseReflexiveVosFolded", lgPor, "chamar-se", 1, 0, 4, true, 2, false, false, "vos chameis", 1, nullptr, nullptr},
+    {"PortugueseReflexiveSubjectFolded", lgPor, "chamar-se", 1, 0, 3, true, 2, false, false, "nós nos chamemos", 1, nullptr, nullptr},
+    {"PortugueseReflexiveWithout", lgPor, "chamar-se", 1, 0, 3, true, 2, false, false, "chamemos", 4, nullptr, nullptr},
+    // Small notations: a capital accented letter, a typographic
+    // apostrophe, a closing full stop, a Latin complement written once,
+    // both spellings of one German form.
+    {"ItalianCapitalAccent", lgIta, "andare", 0, 4, 2, true, 2, true, false, "È andato", 1, nullptr, nullptr},
+    {"FrenchCapitalAccent", lgFra, "être", 0, 1, 0, true, 0, true, false, "J'ÉTAIS", 1, nullptr, nullptr},
+    {"FrenchTypographicApostrophe", lgFra, "manger", 0, 4, 0, true, 0, true, false, "j’ai mangé", 1, nullptr, nullptr},
+    {"GermanFullStop", lgGer, "essen", 0, 1, 0, true, 0, true, false, "ich aß.", 1, nullptr, nullptr},
+    {"GermanFullStopWrongForm", lgGer, "essen", 0, 1, 0, true, 0, true, false, "ich esse.", 4, "wrong verbform: ", nullptr},
+    {"LatinComplementSecondForm", lgLat, "cubitum ire", 0, 4, 1, true, 0, true, false, "cubitum iisti", 2, nullptr,
+     "complete solution: cubitum isti, cubitum iisti"},
+    {"LatinComplementOnce", lgLat, "cubitum ire", 0, 4, 1, true, 0, true, false, "cubitum isti, iisti", 1, nullptr, nullptr},
+    {"LatinComplementBoth", lgLat, "cubitum ire", 0, 4, 1, true, 0, true, false, "cubitum isti, cubitum iisti", 1, nullptr, nullptr},
+    {"LatinComplementMissing", lgLat, "cubitum ire", 0, 4, 1, true, 0, true, false, "iisti", 4, nullptr, nullptr},
+    {"GermanBothSpellingsSlash", lgGer, "essen", 0, 1, 1, true, 0, true, false, "du aßest/aßt", 1, nullptr, nullptr},
+    {"GermanBothSpellingsComma", lgGer, "finden", 0, 1, 1, true, 0, true, false, "du fandest, du fandst", 1, nullptr, nullptr},
+    {"GermanSpellingAndOtherForm", lgGer, "essen", 0, 1, 1, true, 0, true, false, "du aßest, du aßt, du isst", 4, nullptr, nullptr},
 };
 
 struct CheckerTest : TrainingTest, ::testing::WithParamInterface<CheckCase> {};
@@ -247,6 +322,30 @@ TEST_F(TrainingTest, DutchExplanationShowsTheGlossInBrackets)
     cs = funcCheckAnswer(session, "ik liep", 0, 0, 0, 0, true);
     ASSERT_EQ(cs.Grade, 4);
     EXPECT_EQ(cs.TenseInfoText, "OVT (Past)");
+}
+
+// A Dutch form that stands in the mood asked and in the imperative is
+// named by its cell in the mood asked.
+TEST_F(TrainingTest, DutchExplanationNamesTheCellInTheMoodAsked)
+{
+    useLanguages(lgEng, lgDut, {"walk", "call"}, {"lopen", "opbellen"});
+    struct Case {
+        int row, pronounOption;
+        const char* answer;
+        TPerson person;
+        TMode mode;
+    } const cases[] = {
+        {0, 2, "loop", 0, 0},     // ik loop, not the imperative
+        {1, 2, "bel op", 0, 0},   // ik bel op
+    };
+    for (const Case& c : cases) {
+        setPronounOption(lgDut, c.pronounOption);
+        const TCheckState cs = funcCheckAnswer(session, QString::fromUtf8(c.answer), c.row, 0, 0, 1, true);
+        ASSERT_EQ(cs.Grade, 4) << c.answer;
+        EXPECT_EQ(cs.CheckResultText, "wrong verbform: ") << c.answer;
+        EXPECT_EQ(cs.PersonInfoText, personNames()[c.person] + QLatin1String(", ")) << c.answer;
+        EXPECT_EQ(cs.ModeInfoColor, c.mode == 0 ? TTextColor::Green : TTextColor::Red) << c.answer;
+    }
 }
 
 TEST_F(TrainingTest, PartlyRightCountsAsWrongWithoutErrorCheck)
@@ -353,4 +452,36 @@ TEST(CheckerNormalisation, ExpandsAlternatives)
     EXPECT_EQ(procExpandAlternatives("  ich  gehe! "), "ich gehe");
     EXPECT_EQ(procExpandAlternatives("a, b/c"), "a, b, c");
     EXPECT_EQ(procExpandAlternatives(""), "");
+}
+
+// The solution line gives each form of a list its own pronoun where it
+// differs from the first's (French elision), and leaves the rest as it is.
+TEST_F(TrainingTest, EachFormOfTheSolutionTakesItsOwnPronoun)
+{
+    struct Case {
+        TLanguage lang;
+        const char* verb;
+        TMode mode;
+        TTense tense;
+        TPerson person;
+        bool male;
+        bool withPronoun;
+        const char* line;
+    } const cases[] = {
+        {lgFra, "monter", 0, 4, 0, false, true, "je suis montée, j'ai monté"},
+        {lgFra, "monter", 1, 2, 0, true, true, "que je sois monté, que j'aie monté"},
+        {lgFra, "accourir", 0, 4, 0, true, true, "j'ai accouru, je suis accouru"},
+        {lgFra, "monter", 0, 4, 2, true, true, "il est monté, a monté"},
+        {lgFra, "s'asseoir", 0, 0, 3, true, true, "nous nous asseyons, nous assoyons"},
+        {lgFra, "s'asseoir", 0, 0, 0, true, true, "je m'assieds, m'assois"},
+        {lgFra, "monter", 0, 4, 0, true, false, "suis monté, ai monté"},
+        {lgDut, "smelten", 0, 4, 1, true, true, "jij bent gesmolten, hebt gesmolten"},
+    };
+    for (const Case& c : cases) {
+        useLanguages(lgEng, c.lang, {"x"}, {QString::fromUtf8(c.verb)});
+        ASSERT_TRUE(funcConjugate(c.lang, QString::fromUtf8(c.verb), vcActive, false, false, c.male));
+        const QString form = funcGetForm(c.lang, c.mode, c.tense, c.person);
+        const QString pronoun = c.withPronoun ? funcGetPronoun(c.lang, form, c.mode, c.person, c.male) : QString();
+        EXPECT_EQ(formWithPronouns(c.lang, pronoun, form, c.mode, c.person, c.male), QString::fromUtf8(c.line)) << c.verb;
+    }
 }

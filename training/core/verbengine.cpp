@@ -58,10 +58,19 @@ TLangFacts trainingFacts()
     return f;
 }
 
-bool sameUpper(const QString& a, const QString& b) { return str::upper(a) == str::upper(b); }
+// Whether a begins with b in upper case of every letter of Windows-1252
+// (È as well as E; ß stays ß), the first `count` letters of both.
+bool sameUpperPrefix(QStringView a, QStringView b, qsizetype count)
+{
+    if (a.size() < count || b.size() < count) return false;
+    for (qsizetype i = 0; i < count; ++i)
+        if (a[i] != b[i] && str::upperAnsiLetter(a[i]) != str::upperAnsiLetter(b[i])) return false;
+    return true;
+}
+bool sameUpper(const QString& a, const QString& b) { return a.size() == b.size() && sameUpperPrefix(a, b, a.size()); }
 bool startsUpper(const QString& s, const QString& prefix)
 {
-    return !prefix.isEmpty() && s.size() >= prefix.size() && str::upper(s.left(prefix.size())) == str::upper(prefix);
+    return !prefix.isEmpty() && sameUpperPrefix(s, prefix, prefix.size());
 }
 
 QString collapseBlanks(QString s)
@@ -70,15 +79,31 @@ QString collapseBlanks(QString s)
     return s;
 }
 
+int wordCount(const QString& s) { return s.isEmpty() ? 0 : int(s.count(QLatin1Char(' '))) + 1; }
+
+// "a / b" written out as two forms. The second alternative takes the words
+// before the first one's last word when it has fewer words ("haya
+// amado/hubiera": haya hubiera); alternatives of as many words are whole
+// forms ("wilt niet / wil niet"). The Dutch polite imperative shares the
+// words after its "u" with the plain one ("bel / belt u op": bel op;
+// "kleed je / kleedt u zich aan": kleed je aan), but not the reflexive
+// "zich", for which the plain one has its own.
 QString expandSlash(const QString& half)
 {
     const int slash = half.indexOf(QLatin1Char('/'));
     if (slash < 0) return half;
-    const QString a = str::trim(half.left(slash));
+    QString a = str::trim(half.left(slash));
     QString b = str::trim(half.mid(slash + 1));
-    const int blank = a.lastIndexOf(QLatin1Char(' '));
-    const QString lead = blank < 0 ? QString() : a.left(blank);
-    b = str::trim(lead + QLatin1Char(' ') + b);
+    QStringList bWords = b.split(QLatin1Char(' '));
+    if (wordCount(b) < wordCount(a)) {
+        const int blank = a.lastIndexOf(QLatin1Char(' '));
+        const QString lead = blank < 0 ? QString() : a.left(blank);
+        b = str::trim(lead + QLatin1Char(' ') + b);
+    } else if (bWords.size() > 2 && bWords[1] == QLatin1String("u")) {
+        bWords = bWords.mid(2);
+        if (!bWords.isEmpty() && bWords.front() == QLatin1String("zich")) bWords.removeFirst();
+        if (!bWords.isEmpty()) a += QLatin1Char(' ') + bWords.join(QLatin1Char(' '));
+    }
     return a + QLatin1String(", ") + b;
 }
 
@@ -105,28 +130,45 @@ QString unstressedPronoun(TLanguage lang, const QString& pronoun)
     return QString();
 }
 
-void procSplitSolutions(TCheckState& cs, const QString& answerText, const QString& solutionText, const QString& expectedPronoun, int lang)
+// One pass of the comparison: the answer parts as typed (pronouns kept),
+// the solution parts and the pronoun each solution part takes (je suis
+// monté, but j'ai monté).
+struct TPass {
+    std::array<QString, 4> answers, solutions, pronouns;
+};
+
+void procSplitSolutions(TCheckState& cs, TPass& pass, const QString& answerText, const QString& solutionText,
+                        const QString& expectedPronoun, const std::array<QString, 4>& pronouns, int lang)
 {
     cs.AnswerParts = splitParts(answerText, &cs.TooManyAnswers);
+    cs.SolutionParts = splitParts(solutionText, nullptr);
     for (QString& p : cs.AnswerParts) {
         if (lang == lgEng) {
             if (str::upper(p.left(4)) == QLatin1String("I'M ")) p = QStringLiteral("I am") + p.mid(3);
             if (p.startsWith(QLatin1String("i "))) p[0] = QLatin1Char('I');
         } else if (lang == lgFra) {
-            if (expectedPronoun == QLatin1String("j'") && str::upper(p.left(3)) == QLatin1String("JE "))
-                p = QStringLiteral("j'") + p.mid(3);
-            else if (expectedPronoun == QLatin1String("que j'") && str::upper(p.left(7)) == QLatin1String("QUE JE "))
-                p = QStringLiteral("que j'") + p.mid(7);
+            // "je aime" for "j'aime" where the form asked elides; not before
+            // a form that keeps "je" (je suis accouru beside j'ai accouru).
+            for (const QLatin1String elided : {QLatin1String("j'"), QLatin1String("que j'")}) {
+                const QString full = elided == QLatin1String("j'") ? QStringLiteral("JE ") : QStringLiteral("QUE JE ");
+                if (expectedPronoun != elided || str::upper(p.left(full.size())) != full) continue;
+                const QString rest = p.mid(full.size());
+                for (int i = 0; i < 4; ++i)
+                    if (pronouns[i] == elided && sameUpper(rest, cs.SolutionParts[i])) p = elided + rest;
+            }
         } else if (const QString unstressed = unstressedPronoun(TLanguage(lang), expectedPronoun);
                    !unstressed.isEmpty() && startsUpper(p, unstressed)) {
             p = expectedPronoun + p.mid(unstressed.size());
         }
     }
-    cs.SolutionParts = splitParts(solutionText, nullptr);
+    pass.answers = cs.AnswerParts;
+    pass.solutions = cs.SolutionParts;
+    pass.pronouns = pronouns;
 }
 
 // Removes the pronoun P (or, for a bracketed pronoun, its bare word followed
 // by a blank) from the front of every answer part; the pronoun removed last.
+// The parts without it serve the explanation of a wrong answer.
 QString procStripPronoun(TCheckState& cs, const QString& p, const QString& expectedPronoun)
 {
     QString stripped;
@@ -166,32 +208,70 @@ QString withWord(const QString& s, const QString& from, const QString& to)
     return any ? words.join(QLatin1Char(' ')) : QString();
 }
 
-// Whether answer part a gives solution part s, in the engine's spelling or
-// in one the grammar allows beside it.
-bool partMatches(const QString& a, const QString& s, bool pronounFree, const QString& expected, const QString& stripped,
-                 const TSpellings& spellings)
+// Whether answer part a is solution part s written after `lead`, in the
+// engine's spelling or in one the grammar allows beside it.
+bool givesForm(const QString& a, const QString& lead, const QString& s, const TSpellings& spellings)
 {
-    auto same = [&](const QString& solution) {
-        return pronounFree ? sameUpper(a, solution) : sameUpper(stripped + a, expected + solution);
-    };
-    if (same(s)) return true;
+    if (a.size() == lead.size() + s.size() && sameUpperPrefix(a, lead, lead.size()) &&
+        sameUpperPrefix(QStringView(a).mid(lead.size()), s, s.size()))
+        return true;
     for (const TSpelling& v : spellings)
-        if (const QString other = withWord(s, v.word, v.other); !other.isEmpty() && same(other)) return true;
+        if (const QString other = withWord(s, v.word, v.other); !other.isEmpty() && sameUpper(a, lead + other)) return true;
     return false;
 }
 
-std::array<uint8_t, 4> statusOf(const std::array<QString, 4>& answers, const std::array<QString, 4>& solutions,
-                                bool pronounFree, const QString& expected, const QString& stripped, const TSpellings& spellings)
+// Whether answer part a gives solution part s with the pronoun e that form
+// takes: "(eu) " also as "eu ".
+bool givesWithPronoun(const QString& a, const QString& s, const QString& e, const TSpellings& spellings)
 {
+    if (givesForm(a, e, s, spellings)) return true;
+    if (e.size() > 3 && e.startsWith(QLatin1Char('(')) && e.endsWith(QLatin1String(") ")))
+        return givesForm(a, e.mid(1, e.size() - 3) + QLatin1Char(' '), s, spellings);
+    return false;
+}
+
+// The pronoun written once before the first of several forms stands for
+// the others (je suis monté, ai monté): some part gave its form with it.
+bool pronounGiven(const TPass& pass, const TSpellings& spellings)
+{
+    for (const QString& a : pass.answers)
+        for (int i = 0; i < 4; ++i)
+            if (!a.isEmpty() && !pass.solutions[i].isEmpty() && !pass.pronouns[i].isEmpty() &&
+                givesWithPronoun(a, pass.solutions[i], pass.pronouns[i], spellings))
+                return true;
+    return false;
+}
+
+// Whether answer part a gives solution part i of the pass. With the pronoun
+// checked, a part without its pronoun counts only after a part with it; a
+// pronoun-free language takes the form with or without its pronoun (so a
+// reflexive "nous lavons" is the form, not the subject "nous" before
+// "lavons").
+bool partMatches(const QString& a, const TPass& pass, int i, bool pronounFree, bool given, const TSpellings& spellings)
+{
+    const QString& s = pass.solutions[i];
+    if (s.isEmpty() || a.isEmpty()) return false;
+    if (givesWithPronoun(a, s, pass.pronouns[i], spellings)) return true;
+    return (pronounFree || given) && givesForm(a, QString(), s, spellings);
+}
+
+std::array<uint8_t, 4> statusOf(const TPass& pass, bool pronounFree, const TSpellings& spellings)
+{
+    const bool given = pronounGiven(pass, spellings);
     std::array<uint8_t, 4> status{};
     for (int i = 0; i < 4; ++i) {
-        if (solutions[i].isEmpty()) {
-            status[i] = answers[i].isEmpty() ? 0 : 1;
+        if (pass.solutions[i].isEmpty()) {
+            // A further part is one more only when it is none of the forms
+            // (du aßest/aßt gives one form in its two spellings).
+            bool repeated = false;
+            for (int k = 0; k < 4 && !pass.answers[i].isEmpty(); ++k)
+                repeated = repeated || partMatches(pass.answers[i], pass, k, pronounFree, given, spellings);
+            status[i] = pass.answers[i].isEmpty() || repeated ? 0 : 1;
             continue;
         }
         status[i] = 2;
-        for (const QString& a : answers) {
-            if (partMatches(a, solutions[i], pronounFree, expected, stripped, spellings)) {
+        for (const QString& a : pass.answers) {
+            if (partMatches(a, pass, i, pronounFree, given, spellings)) {
                 status[i] = 3;
                 break;
             }
@@ -200,27 +280,26 @@ std::array<uint8_t, 4> statusOf(const std::array<QString, 4>& answers, const std
     return status;
 }
 
-uint8_t funcCompareSolutions(TCheckState& cs, bool pronounFree, const QString& expected, const QString& stripped,
+uint8_t funcCompareSolutions(TCheckState& cs, const TPass& lenient, const TPass& exact, bool pronounFree,
                              const TSpellings& spellings)
 {
-    cs.PartStatus = statusOf(cs.AnswerParts, cs.SolutionParts, pronounFree, expected, stripped, spellings);
-    cs.LenientPartStatus =
-        statusOf(cs.LenientAnswerParts, cs.LenientSolutionParts, pronounFree, expected, stripped, spellings);
+    cs.PartStatus = statusOf(exact, pronounFree, spellings);
+    cs.LenientPartStatus = statusOf(lenient, pronounFree, spellings);
     // Every form the answer gives must be one of the solution's.
+    const bool given = pronounGiven(lenient, spellings);
     bool anyWrong = false;
     for (int i = 0; i < 4; ++i) {
-        const QString& a = cs.LenientAnswerParts[i];
+        const QString& a = lenient.answers[i];
         bool right = a.isEmpty();
-        for (const QString& s : cs.LenientSolutionParts)
-            if (!right && !s.isEmpty() && partMatches(a, s, pronounFree, expected, stripped, spellings)) right = true;
+        for (int k = 0; k < 4 && !right; ++k) right = partMatches(a, lenient, k, pronounFree, given, spellings);
         cs.AnswerPartWrong[i] = !right;
         anyWrong = anyWrong || !right;
     }
     if (anyWrong) return gradeWrong;
-    bool exact = true;
+    bool exactAll = true;
     for (uint8_t s : cs.PartStatus)
-        if (s == 1 || s == 2) exact = false;
-    if (exact) return gradeRight;
+        if (s == 1 || s == 2) exactAll = false;
+    if (exactAll) return gradeRight;
     for (uint8_t s : cs.LenientPartStatus)
         if (s == 3) return gradePartly;
     return gradeWrong;
@@ -271,6 +350,7 @@ struct TSearch {
     TTense tense = 0;
     TPerson person = 0;
     TPerson askedPerson = 0;
+    TMode askedMode = 0;
 };
 
 QString fold(const TLangFacts& f, const QString& s) { return f.folding ? funcRemoveAccents(s) : s; }
@@ -285,28 +365,34 @@ bool funcFindVerbForm(TSearch& s, const QString& answerIn, bool& differentVerb)
 {
     const TLangFacts& f = s.facts;
     const TLanguage lang = TLanguage(f.lang);
-    const QString answer = str::upper(fold(f, str::trim(answerIn)));
-    // The first cell that holds the answer, or, when the answer stands in
-    // several persons, the first of them in the person asked.
+    const QString answer = str::upperAnsi(fold(f, str::trim(answerIn)));
+    // The first cell that holds the answer; when it stands in several, the
+    // first in the mood asked before one in another mood, and within that
+    // the first in the person asked (Dutch "loop" for jij is ik's present,
+    // not the imperative).
     bool found = false;
+    int bestRank = 4;
     for (TMode m = 0; m < ModeCount; ++m) {
         for (TTense t = 0; t < TenseCount; ++t) {
             for (TPerson p = 0; p < PersonCount; ++p) {
-                if (found && p != s.askedPerson) continue;
+                const int rank = (m != s.askedMode ? 2 : 0) + (p != s.askedPerson ? 1 : 0);
+                if (rank >= bestRank) continue;
                 const QString form = funcGetForm(lang, m, t, p);
                 if (form.isEmpty()) continue;
                 const QString pron =
                     languageDescription(lang).pronouns ? funcGetPronoun(lang, form, m, p, s.male) : QString();
                 const bool bracketed =
                     pron.startsWith(QLatin1Char('(')) && pron.size() >= 2 && pron[pron.size() - 2] == QLatin1Char(')');
-                const QString uPron = str::upper(fold(f, pron));
-                const QString uShort = str::upper(fold(f, unstressedPronoun(lang, pron)));
-                const QString uBare = bracketed ? str::upper(fold(f, pron.trimmed().mid(1, pron.trimmed().size() - 2) + QLatin1Char(' ')))
+                const QString uBare = bracketed ? str::upperAnsi(fold(f, pron.trimmed().mid(1, pron.trimmed().size() - 2) + QLatin1Char(' ')))
                                                 : QString();
                 // The whole form, or one of the alternatives it holds (sie
-                // hatten geschmolzen of hatten geschmolzen, waren geschmolzen).
+                // hatten geschmolzen of hatten geschmolzen, waren geschmolzen),
+                // each with the pronoun it takes (je suis monté, j'ai monté).
                 auto matches = [&](const QString& text) {
-                    const QString uForm = str::upper(fold(f, text));
+                    const QString own = text == form || pron.isEmpty() ? pron : funcGetPronoun(lang, text, m, p, s.male);
+                    const QString uPron = str::upperAnsi(fold(f, own));
+                    const QString uShort = str::upperAnsi(fold(f, unstressedPronoun(lang, own)));
+                    const QString uForm = str::upperAnsi(fold(f, text));
                     if (answer == uPron + uForm || (!uShort.isEmpty() && answer == uShort + uForm)) return true;
                     return f.pronounFree && (answer == uForm || (bracketed && answer == uBare + uForm));
                 };
@@ -322,8 +408,9 @@ bool funcFindVerbForm(TSearch& s, const QString& answerIn, bool& differentVerb)
                     s.mode = m;
                     s.tense = t;
                     s.person = p;
-                    if (found || p == s.askedPerson) return true;
                     found = true;
+                    bestRank = rank;
+                    if (rank == 0) return true;
                 }
             }
         }
@@ -379,7 +466,7 @@ void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString&
                             TPerson person, bool male, bool passive, const QString& strippedPronoun, const QString& solution)
 {
     const TLanguage lang = TLanguage(f.lang);
-    TSearch s{f, verb, solution, male, mode, tense, person, person};
+    TSearch s{f, verb, solution, male, mode, tense, person, person, mode};
     const bool multiSolution = solution.contains(QLatin1Char(','));
     cs.GenderInfoText.clear();
     bool found = false;
@@ -499,41 +586,74 @@ void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString&
     }
 }
 
+// What the answer is graded against: the normalised solution, the
+// pronoun the question expects (that of the first form), the pronoun each
+// of its forms takes, the other spellings the grammar allows, and the
+// words before a verb that every form carries (Latin "cubitum").
+struct TCellSolution {
+    QString solution, expected;
+    std::array<QString, 4> pronouns;
+    TSpellings spellings;
+    QString complement;
+    // The same folded for the lenient pass, and the German solution with
+    // its umlauts written out.
+    QString solutionL, expectedL, solutionU;
+    std::array<QString, 4> pronounsL;
+};
+
+std::array<QString, 4> foldAll(const TLangFacts& f, std::array<QString, 4> texts)
+{
+    for (QString& t : texts) t = fold(f, t);
+    return texts;
+}
+
 // Grades one reading of the answer against the normalised solution: the
 // lenient (folded) and the exact pass, and for German the umlaut retry.
-uint8_t gradeReading(TCheckState& cs, QString& stripped, const TLangFacts& f, const QString& answer, const QString& Solution,
-                     const QString& expected, const TSpellings& spellings)
+uint8_t gradeReading(TCheckState& cs, QString& stripped, const TLangFacts& f, const QString& answer, const TCellSolution& c)
 {
     const TLanguage lang = TLanguage(f.lang);
+    const QString& Solution = c.solution;
+    const QString& expected = c.expected;
     const bool german = lang == lgGer;
     const QString answerU = german ? funcReplaceUmlauts(answer) : QString();
-    const QString solutionU = german ? funcReplaceUmlauts(Solution) : QString();
-    const QString answerL = fold(f, answer), solutionL = fold(f, Solution), expectedL = fold(f, expected);
+    const QString& solutionU = c.solutionU;
+    const QString answerL = fold(f, answer);
+    const QString& solutionL = c.solutionL;
+    const QString& expectedL = c.expectedL;
 
-    procSplitSolutions(cs, answerL, solutionL, expectedL, lang);
+    TPass lenient, exact;
+    procSplitSolutions(cs, lenient, answerL, solutionL, expectedL, c.pronounsL, lang);
     stripped = procStripPronoun(cs, expectedL, expected);
     cs.LenientAnswerParts = cs.AnswerParts;
     cs.LenientSolutionParts = cs.SolutionParts;
+    exact = lenient;
     if (answerL != answer || solutionL != Solution) {
-        procSplitSolutions(cs, answer, Solution, expected, lang);
+        procSplitSolutions(cs, exact, answer, Solution, expected, c.pronouns, lang);
         stripped = procStripPronoun(cs, expected, expected);
     }
-    uint8_t grade = funcCompareSolutions(cs, f.pronounFree, expected, stripped, spellings);
+    uint8_t grade = funcCompareSolutions(cs, lenient, exact, f.pronounFree, c.spellings);
 
     // With the special-character check on, ä, ö, ü and ß must be typed as
     // they are: ae, oe, ue and ss stand for them only while it is off.
     if (grade == gradeWrong && german && f.folding && !answerU.isEmpty() && !solutionU.isEmpty()) {
-        // The transcribed answer loses its pronoun as in the first pass, so
-        // "ich gehoere" is recognised as well as "gehoere".
-        procSplitSolutions(cs, answerU, solutionU, expected, lang);
+        procSplitSolutions(cs, lenient, answerU, solutionU, expected, c.pronouns, lang);
         procStripPronoun(cs, expected, expected);
         cs.LenientAnswerParts = cs.AnswerParts;
         cs.LenientSolutionParts = cs.SolutionParts;
-        procSplitSolutions(cs, answer, Solution, expected, lang);
+        procSplitSolutions(cs, exact, answer, Solution, expected, c.pronouns, lang);
         stripped = procStripPronoun(cs, expected, expected);
-        grade = funcCompareSolutions(cs, f.pronounFree, expected, stripped, spellings);
+        grade = funcCompareSolutions(cs, lenient, exact, f.pronounFree, c.spellings);
     }
     return grade;
+}
+
+// The text trimmed, without the "!" of an imperative or the full stop of
+// a sentence at its end.
+QString withoutClosingMark(const QString& text)
+{
+    QString t = str::trim(text);
+    if (t.endsWith(QLatin1Char('!')) || t.endsWith(QLatin1Char('.'))) t = str::trim(t.left(t.size() - 1));
+    return t;
 }
 
 // The alternatives of one comma-separated piece with slashes read as whole
@@ -567,9 +687,7 @@ QStringList answerReadings(const QString& typed)
 {
     const QString normal = procExpandAlternatives(typed);
     if (!typed.contains(QLatin1Char('/'))) return {normal};
-    QString t = str::trim(typed);
-    if (t.endsWith(QLatin1Char('!'))) t = str::trim(t.left(t.size() - 1));
-    t = collapseBlanks(t);
+    const QString t = collapseBlanks(withoutClosingMark(typed));
     // A slash with a blank beside it most likely parts whole forms: that
     // reading explains a wrong answer first.
     const bool spaced = t.contains(QLatin1String(" /")) || t.contains(QLatin1String("/ "));
@@ -588,9 +706,7 @@ QStringList answerReadings(const QString& typed)
 
 QString procExpandAlternatives(const QString& text)
 {
-    QString t = str::trim(text);
-    if (t.endsWith(QLatin1Char('!'))) t = str::trim(t.left(t.size() - 1));
-    t = collapseBlanks(t);
+    const QString t = collapseBlanks(withoutClosingMark(text));
     const int comma = t.indexOf(QLatin1Char(','));
     QString first = comma < 0 ? t : str::trim(t.left(comma));
     QString second = comma < 0 ? QString() : str::trim(t.mid(comma + 1));
@@ -599,49 +715,144 @@ QString procExpandAlternatives(const QString& text)
     return second.isEmpty() ? first : first + QLatin1String(", ") + second;
 }
 
+namespace {
+
+// The words before a Latin verb that every form carries ("cubitum" of
+// cubitum ire), or empty.
+QString leadingComplement(TLanguage lang, const QString& verb)
+{
+    if (lang != lgLat) return QString();
+    const QString v = str::trim(verb);
+    const int blank = int(v.lastIndexOf(QLatin1Char(' ')));
+    return blank < 0 ? QString() : v.left(blank + 1);
+}
+
+// Every form of a list written with the complement the first one carries
+// ("cubitum isti, iisti": cubitum isti, cubitum iisti).
+QString withComplement(const QString& forms, const QString& complement)
+{
+    if (complement.isEmpty() || !startsUpper(forms, complement)) return forms;
+    QStringList parts = forms.split(QLatin1String(", "));
+    for (QString& part : parts)
+        if (!startsUpper(part, complement)) part = complement + part;
+    return parts.join(QLatin1String(", "));
+}
+
+// The solution of (mode, tense, person) of the engine's last conjugation.
+TCellSolution cellSolution(const TLangFacts& f, const QString& verb, TMode Mode, TTense Tense, TPerson Person, bool Male)
+{
+    const TLanguage lang = TLanguage(f.lang);
+    TCellSolution c;
+    const QString form = funcGetForm(lang, Mode, Tense, Person);
+    if (lang == lgGer) c.spellings = germanPastSpellings(Mode, Tense, Person);
+    const TLanguageDescription& d = languageDescription(lang);
+    c.expected = d.pronouns ? funcGetPronoun(lang, form, Mode, Person, Male) : QString();
+    c.complement = leadingComplement(lang, verb);
+    c.solution = withComplement(procExpandAlternatives(form), c.complement);
+    const std::array<QString, 4> parts = splitParts(c.solution, nullptr);
+    for (int i = 0; i < 4; ++i)
+        if (!parts[i].isEmpty()) c.pronouns[i] = d.pronouns ? funcGetPronoun(lang, parts[i], Mode, Person, Male) : QString();
+    c.solutionL = fold(f, c.solution);
+    c.expectedL = fold(f, c.expected);
+    c.pronounsL = foldAll(f, c.pronouns);
+    if (lang == lgGer) c.solutionU = funcReplaceUmlauts(c.solution);
+    return c;
+}
+
+// A typed answer as the forms are written: one accented letter for a
+// letter and a combining mark (a dead key, an input method), the straight
+// apostrophe for a typographic one (j’ai).
+QString typedAnswer(const QString& typed)
+{
+    QString t = typed.normalized(QString::NormalizationForm_C);
+    for (QChar& ch : t)
+        if (ch == QChar(0x2019) || ch == QChar(0x2018) || ch == QChar(0x02BC)) ch = QLatin1Char('\'');
+    return t;
+}
+
+// Each reading of the slashes of the answer is graded; the best grade
+// stands (the first reading on a tie).
+uint8_t gradeAnswer(TCheckState& cs, QString& answer, QString& stripped, const TLangFacts& f, const QString& AnswerIn,
+                    const TCellSolution& c)
+{
+    const QStringList readings = answerReadings(AnswerIn);
+    if (readings.size() == 1) {
+        answer = readings.front();
+        return gradeReading(cs, stripped, f, withComplement(answer, c.complement), c);
+    }
+    uint8_t grade = 0;
+    const TCheckState fresh = cs;
+    for (const QString& typedReading : readings) {
+        const QString reading = withComplement(typedReading, c.complement);
+        TCheckState candidate = fresh;
+        QString candidateStripped;
+        const uint8_t g = gradeReading(candidate, candidateStripped, f, reading, c);
+        if (grade != 0 && g >= grade) continue;
+        grade = g;
+        cs = candidate;
+        answer = typedReading;
+        stripped = candidateStripped;
+    }
+    return grade;
+}
+
+} // namespace
+
+QString formWithPronouns(TLanguage lang, const QString& pronoun, const QString& form, TMode mode, TPerson person, bool male)
+{
+    if (pronoun.isEmpty() || !form.contains(QLatin1String(", ")) || lang < 0 || !languageDescription(lang).pronouns)
+        return pronoun + form;
+    QStringList parts = form.split(QLatin1String(", "));
+    for (int i = 1; i < parts.size(); ++i) {
+        const QString own = funcGetPronoun(lang, parts[i], mode, person, male);
+        if (!own.isEmpty() && own != pronoun && !startsUpper(parts[i], own)) parts[i] = own + parts[i];
+    }
+    return pronoun + parts.join(QLatin1String(", "));
+}
+
+std::vector<uint8_t> funcGradeLastConjugation(const QStringList& answers, const QString& verb, TMode Mode, TTense Tense,
+                                              TPerson Person, bool Male)
+{
+    std::vector<uint8_t> grades(size_t(answers.size()), gradeWrong);
+    const TLangFacts f = trainingFacts();
+    if (f.lang < 0) return grades;
+    const TCellSolution c = cellSolution(f, verb, Mode, Tense, Person, Male);
+    for (qsizetype k = 0; k < answers.size(); ++k) {
+        TCheckState cs;
+        QString answer, stripped;
+        grades[size_t(k)] = gradeAnswer(cs, answer, stripped, f, typedAnswer(answers[k]), c);
+    }
+    return grades;
+}
+
 TCheckState funcCheckAnswer(const TTrainingSession& Session, const QString& typed, int VerbIndex, TMode Mode, TTense Tense,
                             TPerson Person, bool Male)
 {
-    // A letter typed as a base letter and a combining mark (a dead key, an
-    // input method) is the accented letter the forms are written with.
-    const QString AnswerIn = typed.normalized(QString::NormalizationForm_C);
+    const QString AnswerIn = typedAnswer(typed);
     TCheckState cs;
     QString& Solution = cs.Solution;
     const TLangFacts f = trainingFacts();
     if (f.lang < 0 || VerbIndex < 0 || VerbIndex >= Session.Verbs.VerbLists[f.lang].size()) return cs;
     const TLanguage lang = TLanguage(f.lang);
-    if (!funcConjugate(lang, Session.Verbs.VerbLists[lang][VerbIndex], voiceOf(Session.QuestionPassive), true, true, Male)) return cs;
+    const QString& verb = Session.Verbs.VerbLists[lang][VerbIndex];
+    if (!funcConjugate(lang, verb, voiceOf(Session.QuestionPassive), true, true, Male)) return cs;
 
-    Solution = funcGetForm(lang, Mode, Tense, Person);
-    const TSpellings spellings = lang == lgGer ? germanPastSpellings(Mode, Tense, Person) : TSpellings();
+    const TCellSolution c = cellSolution(f, verb, Mode, Tense, Person, Male);
     const TLanguageDescription& d = languageDescription(lang);
-    const QString expected = d.pronouns ? funcGetPronoun(lang, Solution, Mode, Person, Male) : QString();
-    Solution = procExpandAlternatives(Solution);
-
-    // Each reading of the slashes of the answer is graded; the best grade
-    // stands (the first reading on a tie).
-    uint8_t grade = 0;
+    const QString& expected = c.expected;
+    Solution = c.solution;
     QString answer, stripped;
-    const TCheckState fresh = cs;
-    const QString solution = Solution;
-    for (const QString& reading : answerReadings(AnswerIn)) {
-        TCheckState candidate = fresh;
-        QString candidateStripped;
-        const uint8_t g = gradeReading(candidate, candidateStripped, f, reading, solution, expected, spellings);
-        if (grade != 0 && g >= grade) continue;
-        grade = g;
-        cs = candidate;
-        answer = reading;
-        stripped = candidateStripped;
-    }
+    uint8_t grade = gradeAnswer(cs, answer, stripped, f, AnswerIn, c);
+    // The solution with the pronoun of each of its forms (je suis monté, j'ai monté).
+    const QString complete = formWithPronouns(lang, expected, Solution, Mode, Person, Male);
 
     // Result texts.
     const bool fullPronoun = d.pronouns && !d.dropsPronoun;
     if (grade == gradeRight) {
         cs.CheckResultText = QLatin1Char('\'') + answer + QLatin1Char('\'') + uiTexts().WasCorrect;
         cs.CheckInfoText = QStringLiteral("-");
-        if (fullPronoun && answer != expected + Solution)
-            cs.CheckInfoText = uiTexts().CompleteSolution + expected + Solution;
+        if (fullPronoun && answer != expected + Solution && answer != complete)
+            cs.CheckInfoText = uiTexts().CompleteSolution + complete;
     } else if (grade == gradePartly) {
         if (!trainingOptions().CheckError) {
             grade = gradeWrong;
@@ -650,7 +861,7 @@ TCheckState funcCheckAnswer(const TTrainingSession& Session, const QString& type
         } else {
             cs.CheckInfoColor = TTextColor::Blue;
             cs.CheckResultText = QLatin1Char('\'') + answer + QLatin1Char('\'') + uiTexts().WasCorrectVariant;
-            cs.CheckInfoText = uiTexts().CompleteSolution + expected + Solution;
+            cs.CheckInfoText = uiTexts().CompleteSolution + complete;
         }
     }
     if (grade == gradeWrong) {
@@ -666,7 +877,7 @@ TCheckState funcCheckAnswer(const TTrainingSession& Session, const QString& type
         else if (cs.TooManyAnswers)
             cs.CheckResultText = uiText("zu viele Lösungen gegeben (max 4)", "too many solutions given (max 4)");
         else
-            procExplainWrongAnswer(cs, f, AnswerIn, Session.Verbs.VerbLists[lang][VerbIndex], Mode, Tense, Person, Male, Session.QuestionPassive, stripped, Solution);
+            procExplainWrongAnswer(cs, f, AnswerIn, verb, Mode, Tense, Person, Male, Session.QuestionPassive, stripped, Solution);
     }
     if (lang == lgDut && !cs.TenseInfoText.isEmpty()) {
         const QString& t = cs.TenseInfoText;

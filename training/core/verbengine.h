@@ -8,8 +8,10 @@
 #include "language/uitexts.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class TTrainingSession;
 
@@ -49,8 +51,8 @@ struct TCheckState {
     std::array<bool, 4> AnswerPartWrong{};
 };
 
-// Normalises an answer or a solution: trims, drops a closing "!", single
-// blanks, and writes "a/b" out as two alternatives.
+// Normalises an answer or a solution: trims, drops a closing "!" or ".",
+// single blanks, and writes "a/b" out as two alternatives.
 QString procExpandAlternatives(const QString& text);
 
 // Grades Answer against the form of row VerbIndex of the training language
@@ -61,6 +63,17 @@ QString procExpandAlternatives(const QString& text);
 // other gender after an explanation).
 TCheckState funcCheckAnswer(const TTrainingSession& Session, const QString& Answer, int VerbIndex, TMode Mode, TTense Tense,
                             TPerson Person, bool Male);
+
+// Grades each answer as funcCheckAnswer does, against the training
+// language's last conjugation (of verb, in the voice and gender it was made
+// in), without conjugating again and without explaining: the grades alone.
+std::vector<uint8_t> funcGradeLastConjugation(const QStringList& answers, const QString& verb, TMode Mode, TTense Tense,
+                                              TPerson Person, bool Male);
+
+// pronoun + form, where each further form of a list ("suis monté, ai
+// monté") takes its own pronoun when it differs (je suis monté, j'ai
+// monté). The pronoun getter of lang reads the last conjugation.
+QString formWithPronouns(TLanguage lang, const QString& pronoun, const QString& form, TMode mode, TPerson person, bool male);
 
 // ---- Question chooser --------------------------------------------------------------
 

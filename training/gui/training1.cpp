@@ -224,7 +224,9 @@ void TFormTraining1::procShowSolutionColored(QObject*, const QColor& color)
     const QString form = funcGetForm(TLanguage(t), mode, session().Question.Tense[0], session().Person);
     const QString text = form == QLatin1String("-")
                              ? solutionLine(form, mode)
-                             : solutionLine(solutionPronoun(t, form, mode, session().Person, session().Question.Male[0]) + form, mode);
+                             : solutionLine(formWithPronouns(t, solutionPronoun(t, form, mode, session().Person, session().Question.Male[0]),
+                                                             form, mode, session().Person, session().Question.Male[0]),
+                                            mode);
     for (QLabel* l : {LabelPersonaInfo, LabelModoInfo, LabelTempoInfo, LabelMaleInfo}) l->clear();
     setLabel(LabelResult, text, color);
     if (!m_background && EditData->isEnabled()) EditData->setFocus();
@@ -251,7 +253,9 @@ void TFormTraining1::selfAssessment(bool known)
     countVerb(known, verb);
     procLogAnswer(true, known, pronoun + form);
     if (!form.isEmpty()) m_keepResult = true;
-    setLabel(LabelInfo, uiText("letztes Verb:  ", "last verb:  ") + pronoun + form, Black);
+    setLabel(LabelInfo,
+             uiText("letztes Verb:  ", "last verb:  ") + formWithPronouns(t, pronoun, form, mode, session().Person, session().Question.Male[0]),
+             Black);
     setLabel(LabelResult, known ? uiTexts().PraiseTraining : uiTexts().ConsoleTraining, known ? Green : Red);
     for (QLabel* l : {LabelPersonaInfo, LabelModoInfo, LabelTempoInfo, LabelMaleInfo}) l->hide();
     procNextVerb(this);

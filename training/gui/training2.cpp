@@ -337,7 +337,8 @@ void TFormTraining2::procShowSolutionRows(QObject*, const QColor& color, int row
     }
     for (int j = 0; j < 6; ++j) {
         if (row != 255 && row != j) continue;
-        setLabel(LabelResult[j], solutionLine(m_rowPronouns[j] + m_rowForms[j], mode), color);
+        setLabel(LabelResult[j],
+                 solutionLine(formWithPronouns(t, m_rowPronouns[j], m_rowForms[j], mode, j, session().Question.Male[1]), mode), color);
         // Asked for: what the info line said belongs to an earlier answer
         // (perhaps of the last verb) and would mislead under this solution.
         // A new question's own solution leaves the kept lines alone.
@@ -371,7 +372,10 @@ void TFormTraining2::selfAssessment(bool known)
     if (!m_rowForms[1].isEmpty()) m_keepResult = true;
     for (int i = 0; i < 6; ++i) {
         setLabel(LabelResult[i], i == 0 ? (known ? uiTexts().PraiseTraining : uiTexts().ConsoleTraining) : QString(), Black);
-        setLabel(LabelInfo[i], uiText("letztes Verb: ", "last verb: ") + m_rowPronouns[i] + m_rowForms[i], known ? Green : Red);
+        setLabel(LabelInfo[i],
+                 uiText("letztes Verb: ", "last verb: ") +
+                     formWithPronouns(t, m_rowPronouns[i], m_rowForms[i], mode, i, session().Question.Male[1]),
+                 known ? Green : Red);
         hideExplanations(i);
     }
     procNextVerb(this);

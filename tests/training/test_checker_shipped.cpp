@@ -1,0 +1,200 @@
+// The answer checker over every cell of every entry of the shipped verb
+// file: each form the table shows, typed alone and all together as a
+// learner writes them, is right; another person's form is wrong. Each
+// entry is conjugated once per voice and gender and graded against that
+// conjugation under every pronoun and special-character option.
+#include "tests/training/training_support.h"
+
+#include "appcore/verbfile.h"
+#include "language/strutil.h"
+#include "platform/textfile.h"
+
+#include <QSet>
+
+namespace {
+
+QStringList shippedEntries(TLanguage lang)
+{
+    QStringList lines;
+    readTextLines(TestEnv::shippedDataDir() + QStringLiteral("/flexoro_verbs.ini"), lines);
+    QStringList entries;
+    for (int s = 0; s < 9; ++s)
+        for (const auto& row : parseVerbFile(lines, s).rows) {
+            const QString verb = row[lang].trimmed();
+            if (!verb.isEmpty() && verb != QLatin1String("-")) entries << verb;
+        }
+    entries.removeDuplicates();
+    return entries;
+}
+
+// The whole forms a cell of the table writes: the forms of a list, a "/"
+// between alternatives of the last word ("hubiera imprimido / impreso")
+// or between whole forms ("wilt niet / wil niet"), the Dutch plain
+// imperative with the words after the polite one's "u" but its own
+// reflexive ("kleed je / kleedt u zich aan": kleed je aan), and the words
+// the first form of a list begins with that belong to the verb (Latin
+// "cubitum isti, iisti": cubitum iisti).
+QStringList wholeForms(const QString& form, const QString& verb)
+{
+    QStringList forms;
+    for (const QString& piece : form.split(QLatin1String(", "))) {
+        const int slash = int(piece.indexOf(QLatin1String(" / ")));
+        if (slash < 0) {
+            forms << piece;
+            continue;
+        }
+        QStringList a = piece.left(slash).split(QLatin1Char(' ')), b = piece.mid(slash + 3).split(QLatin1Char(' '));
+        if (b.size() < a.size()) {
+            b = a.mid(0, a.size() - 1) + b;
+        } else if (b.size() > 2 && b[1] == QLatin1String("u")) {
+            QStringList after = b.mid(2);
+            if (after.front() == QLatin1String("zich")) after.removeFirst();
+            a += after;
+        }
+        forms << a.join(QLatin1Char(' ')) << b.join(QLatin1Char(' '));
+    }
+    const int blank = int(verb.lastIndexOf(QLatin1Char(' ')));
+    const QString lead = blank < 0 ? QString() : verb.left(blank + 1);
+    if (!lead.isEmpty() && forms.front().startsWith(lead))
+        for (QString& f : forms)
+            if (!f.startsWith(lead) && !lead.startsWith(QLatin1String("se ")) && !lead.startsWith(QLatin1String("sich ")))
+                f = lead + f;
+    return forms;
+}
+
+// A pronoun as a learner types it: "(io) " as "io ".
+QString typedPronoun(const QString& pronoun)
+{
+    if (pronoun.startsWith(QLatin1Char('(')) && pronoun.endsWith(QLatin1String(") ")))
+        return pronoun.mid(1, pronoun.size() - 3) + QLatin1Char(' ');
+    return pronoun;
+}
+
+struct ShippedCheckerTest : TrainingTest, ::testing::WithParamInterface<TLanguage> {
+    int graded = 0, failed = 0;
+    QStringList failures;   // the first of them
+
+    // Grades the answers of one cell: each must be right (want 1), right or
+    // partly right (want 2) or wrong (want 4).
+    void expectGrades(TLanguage lang, const QString& verb, bool passive, bool male, int mode, int tense, int person,
+                      const QString& options, const QStringList& answers, const std::vector<uint8_t>& want)
+    {
+        const std::vector<uint8_t> got = funcGradeLastConjugation(answers, verb, mode, tense, person, male);
+        for (size_t k = 0; k < got.size(); ++k) {
+            ++graded;
+            const bool ok = want[k] == gradePartly ? got[k] != gradeWrong : got[k] == want[k];
+            if (ok) continue;
+            ++failed;
+            if (failures.size() < 40)
+                failures << QStringLiteral("%1 %2%3%4 (%5,%6,%7) %8: \"%9\" graded %10")
+                                .arg(LanguageSuffixes[lang], verb, passive ? QStringLiteral(" passive") : QString(),
+                                     male ? QString() : QStringLiteral(" female"))
+                                .arg(mode)
+                                .arg(tense)
+                                .arg(person)
+                                .arg(options, answers[qsizetype(k)])
+                                .arg(got[k]);
+        }
+    }
+};
+
+} // namespace
+
+TEST_P(ShippedCheckerTest, EveryShownFormIsRightAndAnotherPersonsWrong)
+{
+    {
+        const TLanguage lang = GetParam();
+        const QStringList entries = shippedEntries(lang);
+        ASSERT_GT(entries.size(), 300) << LanguageSuffixes[lang].toStdString();
+        useLanguages(lang == lgEng ? lgGer : lgEng, lang, entries, entries);
+        const TLanguageDescription& d = languageDescription(lang);
+        const TEngineOptions& o = languageModule(lang).options;
+        const std::vector<int> pronounOptions = o.persPron ? std::vector<int>{0, 1, 2} : std::vector<int>{-1};
+        const std::vector<int> symbolOptions = o.checkSymbols ? std::vector<int>{1, 0} : std::vector<int>{-1};
+        for (const QString& verb : entries) {
+            for (const bool passive : {false, true}) {
+                // A cell the feminine writes as the masculine is graded once.
+                QSet<QString> masculine;
+                for (const bool male : {true, false}) {
+                    if (!funcConjugate(lang, verb, voiceOf(passive), false, false, male)) continue;
+                    // The answers of every cell, made once for this conjugation.
+                    struct TCell {
+                        int mode, tense, person;
+                        QStringList forms, pronouns;
+                        QString shown, pronoun;
+                        bool graded;
+                    };
+                    std::vector<TCell> cells;
+                    for (int m = 0; m < ModeCount; ++m)
+                        for (int t = 0; t < TenseCount; ++t)
+                            for (int p = 0; p < PersonCount; ++p) {
+                                const QString form = funcGetForm(lang, m, t, p);
+                                if (form.isEmpty() || form == QLatin1String("-")) continue;
+                                TCell c{m, t, p, wholeForms(form, verb), {}, form, QString(), true};
+                                if (d.pronouns) {
+                                    c.pronoun = typedPronoun(funcGetPronoun(lang, form, m, p, male));
+                                    for (const QString& f : c.forms) c.pronouns << typedPronoun(funcGetPronoun(lang, f, m, p, male));
+                                } else {
+                                    for (int k = 0; k < c.forms.size(); ++k) c.pronouns << QString();
+                                }
+                                const QString key = QStringLiteral("%1 %2 %3 %4|%5").arg(m).arg(t).arg(p).arg(c.pronoun + form, c.pronouns.join('|'));
+                                if (male) masculine << key;
+                                else c.graded = !masculine.contains(key);
+                                cells.push_back(c);
+                            }
+                    for (const int pronounOption : pronounOptions) {
+                        if (pronounOption >= 0) setPronounOption(lang, pronounOption);
+                        const bool withoutPronoun = d.dropsPronoun || pronounOption == 2;
+                        for (const int symbols : symbolOptions) {
+                            if (symbols >= 0) setCheckSymbols(lang, symbols == 1);
+                            const QString options = QStringLiteral("pronoun %1 symbols %2").arg(pronounOption).arg(symbols);
+                            std::array<std::array<bool, TenseCount>, ModeCount> controlled{};
+                            for (const TCell& c : cells) {
+                                if (!c.graded) continue;
+                                QStringList answers;
+                                std::vector<uint8_t> want;
+                                auto add = [&](const QString& answer, uint8_t grade) {
+                                    if (answers.contains(answer)) return;
+                                    answers << answer;
+                                    want.push_back(grade);
+                                };
+                                const uint8_t alone = c.forms.size() == 1 ? gradeRight : gradePartly;
+                                QStringList withPronoun;
+                                for (int k = 0; k < c.forms.size(); ++k) {
+                                    withPronoun << c.pronouns[k] + c.forms[k];
+                                    add(withPronoun.back(), alone);
+                                    if (withoutPronoun) add(c.forms[k], alone);
+                                }
+                                if (c.forms.size() > 1) add(withPronoun.join(QLatin1String(", ")), gradeRight);
+                                add(c.pronoun + c.shown, gradeRight);
+                                if (withoutPronoun) add(c.shown, gradeRight);
+                                // Once per tense: another person's form, none of whose forms
+                                // is one of this cell's, even folded.
+                                QSet<QString> own;
+                                for (const QString& f : c.forms) own << funcRemoveAccents(f).toLower();
+                                for (const TCell& other : cells) {
+                                    if (controlled[c.mode][c.tense]) break;
+                                    if (other.mode != c.mode || other.tense != c.tense || other.person == c.person) continue;
+                                    bool shared = false;
+                                    for (const QString& f : other.forms) shared = shared || own.contains(funcRemoveAccents(f).toLower());
+                                    if (shared) continue;
+                                    add(other.pronouns.front() + other.forms.front(), gradeWrong);
+                                    if (withoutPronoun) add(other.forms.front(), gradeWrong);
+                                    controlled[c.mode][c.tense] = true;
+                                    break;
+                                }
+                                expectGrades(lang, verb, passive, male, c.mode, c.tense, c.person, options, answers, want);
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(failed, 0) << failures.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(graded, 100000);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedCheckerTest, ::testing::ValuesIn(AllLanguages),
+                         [](const auto& info) { return LanguageSuffixes[info.param].toStdString(); });
