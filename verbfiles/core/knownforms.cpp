@@ -10,23 +10,56 @@
 
 namespace {
 
-// Whole words of a form, split at blanks.
-QList<QStringView> wordsOf(QStringView s)
+bool isApostrophe(QChar c) { return c == QLatin1Char('\'') || c == QChar(0x2019); }
+
+QChar lower(QChar c)
 {
-    QList<QStringView> words;
-    for (QStringView w : s.split(QLatin1Char(' '), Qt::SkipEmptyParts)) words << w;
-    return words;
+    if (c.unicode() < 128) return c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? QChar(c.unicode() + 32) : c;
+    return c.toLower();
 }
 
-QString folded(QStringView word)
+// A word as the index keys it: lower-cased, an elided pronoun ("m'")
+// dropped (not the apostrophe that ends the Italian "va'").
+QStringView unelided(QStringView word)
 {
-    QString w = word.toString().toLower();
-    const qsizetype apo = std::max(w.lastIndexOf(QLatin1Char('\'')), w.lastIndexOf(QChar(0x2019)));
-    if (apo >= 0 && apo + 1 < w.size()) w.remove(0, apo + 1);   // not the Italian "va'"
+    for (qsizetype i = word.size() - 2; i >= 0; --i)
+        if (isApostrophe(word[i])) return word.mid(i + 1);
+    return word;
+}
+
+// The key of particle + word as folded, made without a copy: FNV-1a over
+// the lower-cased letters.
+uint32_t keyOf(QStringView word, QStringView particle = {})
+{
+    uint32_t h = 2166136261u;
+    for (QStringView part : {particle, unelided(word)})
+        for (QChar c : part) {
+            h ^= lower(c).unicode();
+            h *= 16777619u;
+        }
+    return h;
+}
+
+QString folded(QStringView word, QStringView particle = {})
+{
+    QString w;
+    const QStringView rest = unelided(word);
+    w.reserve(particle.size() + rest.size());
+    for (QStringView part : {particle, rest})
+        for (QChar c : part) w += lower(c);
     return w;
 }
 
-uint32_t keyOf(QStringView word) { return uint32_t(qHash(word, 0)); }
+bool blank(QChar c) { return c == QLatin1Char(' '); }
+bool separator(QChar c) { return c == QLatin1Char(',') || c == QLatin1Char('/') || c == QLatin1Char('+'); }
+
+// A form that is one plain word, as most are.
+bool plainWord(QStringView form)
+{
+    for (QChar c : form)
+        if (blank(c) || separator(c)) return false;
+    return !form.isEmpty() && form != u"-";
+}
 
 // The auxiliaries whose forms stand beside a participle or an infinitive in
 // a compound form: a word of theirs in a compound form is no form of the
@@ -46,19 +79,68 @@ const std::array<std::vector<const char*>, LanguageCount>& auxiliaryVerbs()
 }
 
 // The separable particles of a language that splits them off (German
-// "an", Dutch "uit"): its list of prepositions.
-const QSet<QString>& separableParticles(TLanguage lang)
+// "an", Dutch "uit"): its list of prepositions, lower-cased; empty for the
+// others.
+QSet<QString> separableParticles(TLanguage lang)
 {
-    static std::array<QSet<QString>, LanguageCount> particles;
-    static std::array<QStringList, LanguageCount> readFrom;
+    QSet<QString> particles;
+    if (!languageDescription(lang).search.splitsPrefixes) return particles;
     const int at = settingsSectionHeaders(lang).indexOf(QStringLiteral("[PRÄPOSITIONEN]"));
-    const QStringList& list = at < 0 ? QStringList() : sectionList(lang, at);
-    if (readFrom[lang] != list) {
-        readFrom[lang] = list;
-        particles[lang].clear();
-        for (const QString& p : list) particles[lang].insert(p.trimmed().toLower());
+    if (at >= 0)
+        for (const QString& p : sectionList(lang, at)) particles.insert(p.trimmed().toLower());
+    return particles;
+}
+
+// The words of a form: the words of a compound form (whole false), each
+// alternative of one word, or a separable verb's alternatives with their
+// particle (visit(particle, word, whole); the particle empty but there).
+template <typename Visit>
+void eachWord(const QSet<QString>& particles, const QString& infinitive, QStringView form, Visit visit)
+{
+    form = str::trim(form);
+    if (form.isEmpty() || form == u"-") return;
+    // A separable verb writes its particle last ("fange an", "rust / rust u
+    // uit"): each alternative then gives the word the particle joins in a
+    // subordinate clause (anfange, uitrust).
+    QStringView particle;
+    if (!particles.isEmpty()) {
+        const qsizetype space = form.lastIndexOf(QLatin1Char(' '));
+        if (space > 0) {
+            const QStringView last = form.mid(space + 1);
+            if (last.size() < infinitive.size() && infinitive.startsWith(last, Qt::CaseInsensitive) &&
+                particles.contains(folded(last)))
+                particle = last;
+        }
     }
-    return particles[lang];
+    QStringView rest = form;
+    while (!rest.isEmpty()) {
+        qsizetype cut = 0;
+        while (cut < rest.size() && !separator(rest[cut])) ++cut;
+        const QStringView alternative = str::trim(rest.left(cut));
+        rest = cut < rest.size() ? rest.mid(cut + 1) : QStringView();
+        // Its words.
+        QStringView words[8];
+        int count = 0;
+        bool more = false;
+        for (qsizetype i = 0; i < alternative.size();) {
+            while (i < alternative.size() && blank(alternative[i])) ++i;
+            const qsizetype from = i;
+            while (i < alternative.size() && !blank(alternative[i])) ++i;
+            if (i == from) break;
+            if (count < 8) words[count++] = alternative.mid(from, i - from);
+            else more = true;
+        }
+        if (count == 0) continue;
+        if (!particle.isEmpty()) {
+            visit(particle, words[0], true);
+            continue;
+        }
+        if (count == 1 && !more) {
+            if (words[0] != u"-") visit(QStringView(), words[0], true);
+            continue;
+        }
+        for (int w = 0; w < count; ++w) visit(QStringView(), words[w], false);
+    }
 }
 
 } // namespace
@@ -66,43 +148,10 @@ const QSet<QString>& separableParticles(TLanguage lang)
 std::vector<TOneWordForm> oneWordForms(TLanguage lang, const QString& infinitive, QStringView form)
 {
     std::vector<TOneWordForm> out;
-    form = str::trim(form);
-    if (form.isEmpty() || form == u"-") return out;
-    // A separable verb writes its particle last ("fange an", "rust / rust u
-    // uit"): each alternative then gives the word the particle joins in a
-    // subordinate clause (anfange, uitrust).
-    QString particle;
-    if (languageDescription(lang).search.splitsPrefixes) {
-        const QList<QStringView> words = wordsOf(form);
-        if (words.size() >= 2) {
-            const QString last = words.back().toString().toLower();
-            if (last.size() < infinitive.size() && infinitive.startsWith(last) && separableParticles(lang).contains(last))
-                particle = last;
-        }
-    }
-    QStringView rest = form;
-    while (!rest.isEmpty()) {
-        qsizetype cut = -1;
-        for (QChar sep : {QLatin1Char(','), QLatin1Char('/'), QLatin1Char('+')}) {
-            const qsizetype at = rest.indexOf(sep);
-            if (at >= 0 && (cut < 0 || at < cut)) cut = at;
-        }
-        const QStringView alternative = str::trim(cut < 0 ? rest : rest.left(cut));
-        rest = cut < 0 ? QStringView() : rest.mid(cut + 1);
-        QList<QStringView> words = wordsOf(alternative);
-        if (!particle.isEmpty() && !words.isEmpty()) {
-            if (words.size() > 1 && folded(words.back()) == particle) words.removeLast();
-            out.push_back({particle + folded(words.front()), true});
-            continue;
-        }
-        if (words.size() == 1) {
-            out.push_back({folded(words.front()), true});
-            continue;
-        }
-        for (QStringView w : words) out.push_back({folded(w), false});
-    }
-    out.erase(std::remove_if(out.begin(), out.end(), [](const TOneWordForm& f) { return f.word.isEmpty() || f.word == u"-"; }),
-              out.end());
+    eachWord(separableParticles(lang), infinitive, form, [&](QStringView particle, QStringView word, bool whole) {
+        QString w = folded(word, particle);
+        if (!w.isEmpty()) out.push_back({std::move(w), whole});
+    });
     return out;
 }
 
@@ -166,34 +215,48 @@ TKnownForms::TKnownForms(TLanguage lang, const QStringList& verbs, const TEngine
     // The words that stand in compound forms beside the verb's own: the
     // auxiliaries' forms, and any word the compound forms of two verbs share
     // (a pronoun, an article, a separable particle).
-    QSet<QString> helpers;
-    for (const char* aux : auxiliaryVerbs()[lang])
-        conjugateEach(QString::fromUtf8(aux), [&](TCellRef, TPerson, QStringView form) {
-            for (const TOneWordForm& f : oneWordForms(lang, QString::fromUtf8(aux), form)) helpers.insert(f.word);
+    m_particles = separableParticles(lang);
+    QSet<uint32_t> helpers;
+    for (const char* aux : auxiliaryVerbs()[lang]) {
+        const QString verb = QString::fromUtf8(aux);
+        conjugateEach(verb, [&](TCellRef, TPerson, QStringView form) {
+            eachWord(m_particles, verb, form,
+                     [&](QStringView particle, QStringView word, bool) { helpers.insert(keyOf(word, particle)); });
         });
-    QHash<QString, int> partOwner;   // a word of compound forms: its one verb, or -1 for two
-    std::vector<std::pair<QString, int>> parts;
-    QSet<QString> whole, part;
+    }
+    QHash<uint32_t, int> partOwner;   // a word of compound forms: its one verb, or -1 for two
+    std::vector<Entry> parts;
+    std::vector<uint32_t> whole, part;
     for (int i = 0; i < int(verbs.size()); ++i) {
         whole.clear();
         part.clear();
         conjugateEach(verbs[i], [&](TCellRef, TPerson, QStringView form) {
-            for (const TOneWordForm& f : oneWordForms(lang, verbs[i], form)) (f.whole ? whole : part).insert(f.word);
+            if (plainWord(form)) {
+                whole.push_back(keyOf(form));
+                return;
+            }
+            eachWord(m_particles, verbs[i], form, [&](QStringView particle, QStringView word, bool isWhole) {
+                (isWhole ? whole : part).push_back(keyOf(word, particle));
+            });
         });
-        for (const QString& w : std::as_const(whole)) m_entries.push_back({keyOf(w), uint32_t(i)});
-        for (const QString& w : std::as_const(part)) {
-            if (whole.contains(w) || helpers.contains(w)) continue;
-            auto at = partOwner.find(w);
+        std::sort(whole.begin(), whole.end());
+        whole.erase(std::unique(whole.begin(), whole.end()), whole.end());
+        std::sort(part.begin(), part.end());
+        part.erase(std::unique(part.begin(), part.end()), part.end());
+        for (uint32_t k : whole) m_entries.push_back({k, uint32_t(i)});
+        for (uint32_t k : part) {
+            if (std::binary_search(whole.begin(), whole.end(), k) || helpers.contains(k)) continue;
+            auto at = partOwner.find(k);
             if (at == partOwner.end()) {
-                partOwner.insert(w, i);
-                parts.push_back({w, i});
+                partOwner.insert(k, i);
+                parts.push_back({k, uint32_t(i)});
             } else if (*at != i) {
                 *at = -1;
             }
         }
     }
-    for (const auto& [w, i] : parts)
-        if (partOwner.value(w) == i) m_entries.push_back({keyOf(w), uint32_t(i)});
+    for (const Entry& e : parts)
+        if (partOwner.value(e.key) == int(e.verb)) m_entries.push_back(e);
     std::sort(m_entries.begin(), m_entries.end());
     m_entries.erase(std::unique(m_entries.begin(), m_entries.end()), m_entries.end());
     m_entries.shrink_to_fit();
@@ -201,7 +264,7 @@ TKnownForms::TKnownForms(TLanguage lang, const QStringList& verbs, const TEngine
 
 std::vector<int> TKnownForms::candidates(const QString& word) const
 {
-    const uint32_t key = keyOf(folded(word));
+    const uint32_t key = keyOf(word);
     auto range = std::equal_range(m_entries.begin(), m_entries.end(), Entry{key, 0},
                                   [](const Entry& a, const Entry& b) { return a.key < b.key; });
     std::vector<int> out;
@@ -212,17 +275,19 @@ std::vector<int> TKnownForms::candidates(const QString& word) const
 std::vector<TKnownHit> TKnownForms::find(const QString& word)
 {
     const QString w = folded(word);
+    const uint32_t key = keyOf(w);
     std::vector<TKnownHit> hits;
     for (int i : candidates(word)) {
         TKnownHit hit{m_verbs[i], {}};
         std::vector<TKnownCell> partCells;
         conjugateEach(m_verbs[i], [&](TCellRef cell, TPerson p, QStringView form) {
-            for (const TOneWordForm& f : oneWordForms(m_lang, m_verbs[i], form)) {
-                if (f.word != w) continue;
-                std::vector<TKnownCell>& cells = f.whole ? hit.cells : partCells;
+            if (plainWord(form) && keyOf(form) != key) return;
+            eachWord(m_particles, m_verbs[i], form, [&](QStringView particle, QStringView word, bool isWhole) {
+                if (keyOf(word, particle) != key || folded(word, particle) != w) return;
+                std::vector<TKnownCell>& cells = isWhole ? hit.cells : partCells;
                 const TKnownCell c{cell, p};
                 if (std::find(cells.begin(), cells.end(), c) == cells.end()) cells.push_back(c);
-            }
+            });
         });
         if (hit.cells.empty()) hit.cells = std::move(partCells);
         if (hit.cells.empty()) continue;   // a form that only shares the key

@@ -92,6 +92,7 @@ private:
     QStringList m_verbs;
     TEngineSettings m_settings;
     std::unique_ptr<TEngine> m_engine;
+    QSet<QString> m_particles;      // the separable particles, where the language has them
     std::vector<Entry> m_entries;   // sorted
 };
 
