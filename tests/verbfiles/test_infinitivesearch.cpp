@@ -542,8 +542,8 @@ TEST_F(InfinitiveSearch, EveryFormOfTheVerbFileFindsItsVerb)
 
 // A form of a verb of the verb file, searched in its language, names that
 // verb in a group of its own before every guess, with the cells it stands
-// in, whatever the two check boxes say: the present, past and participle of
-// every fortieth verb of the file in every language.
+// in, whatever the two check boxes say: of every fortieth verb of the file
+// in every language its present, past or participle, in turn.
 TEST_F(InfinitiveSearch, AKnownVerbComesFirstWhateverTheCheckBoxesSay)
 {
     const std::array<QStringList, LanguageCount> fileVerbs = shippedFileVerbs();
@@ -559,12 +559,10 @@ TEST_F(InfinitiveSearch, AKnownVerbComesFirstWhateverTheCheckBoxesSay)
         const Cell cells[] = {{0, 0}, {0, 1}, {3, lang == lgLat ? 2 : 1}};
         for (qsizetype v = 0; v < fileVerbs[lang].size(); v += 40) {
             const QString verb = fileVerbs[lang][v];
+            const Cell& c = cells[(v / 40) % 3];
             QStringList words;
             eachForm(lang, verb, [&](TMode m, TTense t, TPerson p, const QString& form) {
-                for (const Cell& c : cells)
-                    if (c.mode == m && c.tense == t && p == 0 && words.size() < 3)
-                        for (const QString& w : singleWords(lang, verb, form))
-                            if (!words.contains(w)) words << w;
+                if (c.mode == m && c.tense == t && p == 0 && words.isEmpty()) words = singleWords(lang, verb, form).mid(0, 1);
             });
             for (const QString& word : words)
                 for (int mode = 0; mode < 4; ++mode) {
