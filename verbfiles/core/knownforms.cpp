@@ -182,7 +182,7 @@ QStringList knownVerbList(TLanguage lang, const QStringList& fileVerbs)
 
 TKnownForms::~TKnownForms() = default;
 
-template <typename Visit> void TKnownForms::conjugateEach(const QString& verb, Visit visit)
+template <typename Visit> void TKnownForms::conjugateEach(const QString& verb, bool wordsOnly, Visit visit)
 {
     const TLanguageDescription& d = languageDescription(m_lang);
     const char* variant = d.search.variantSwitch;
@@ -199,11 +199,26 @@ template <typename Visit> void TKnownForms::conjugateEach(const QString& verb, V
             request.masculine = masculine;
             if (!m_engine->conjugate(request).ok) continue;
             for (TMode m = 0; m < ModeCount; ++m)
-                for (TTense t = 0; t < TenseCount; ++t)
+                for (TTense t = 0; t < TenseCount; ++t) {
+                    // The persons of a cell often share its form (a
+                    // participle, most English forms): one that repeats the
+                    // person before it is visited once, where only the
+                    // words count.
+                    std::array<char16_t, 48> previous;
+                    qsizetype previousSize = -1;
                     for (TPerson p = 0; p < PersonCount; ++p) {
                         const QStringView form = m_engine->formView(m, t, p);
-                        if (!form.isEmpty()) visit(TCellRef{m, t}, p, form);
+                        if (form.isEmpty()) continue;
+                        if (wordsOnly && form.size() == previousSize &&
+                            std::equal(form.begin(), form.end(), previous.begin(), previous.begin() + previousSize,
+                                       [](QChar a, char16_t b) { return a.unicode() == b; }))
+                            continue;
+                        previousSize = form.size() <= qsizetype(previous.size()) ? form.size() : -1;
+                        if (previousSize >= 0)
+                            std::transform(form.begin(), form.end(), previous.begin(), [](QChar c) { return c.unicode(); });
+                        visit(TCellRef{m, t}, p, form);
                     }
+                }
         }
     }
     if (variant) m_engine->setSettings(m_settings);
@@ -219,7 +234,7 @@ TKnownForms::TKnownForms(TLanguage lang, const QStringList& verbs, const TEngine
     QSet<uint32_t> helpers;
     for (const char* aux : auxiliaryVerbs()[lang]) {
         const QString verb = QString::fromUtf8(aux);
-        conjugateEach(verb, [&](TCellRef, TPerson, QStringView form) {
+        conjugateEach(verb, true, [&](TCellRef, TPerson, QStringView form) {
             eachWord(m_particles, verb, form,
                      [&](QStringView particle, QStringView word, bool) { helpers.insert(keyOf(word, particle)); });
         });
@@ -230,13 +245,18 @@ TKnownForms::TKnownForms(TLanguage lang, const QStringList& verbs, const TEngine
     for (int i = 0; i < int(verbs.size()); ++i) {
         whole.clear();
         part.clear();
-        conjugateEach(verbs[i], [&](TCellRef, TPerson, QStringView form) {
+        // (The persons of a cell often share a form: a key just taken is
+        // not taken again.)
+        auto take = [](std::vector<uint32_t>& keys, uint32_t k) {
+            if (keys.empty() || keys.back() != k) keys.push_back(k);
+        };
+        conjugateEach(verbs[i], true, [&](TCellRef, TPerson, QStringView form) {
             if (plainWord(form)) {
-                whole.push_back(keyOf(form));
+                take(whole, keyOf(form));
                 return;
             }
             eachWord(m_particles, verbs[i], form, [&](QStringView particle, QStringView word, bool isWhole) {
-                (isWhole ? whole : part).push_back(keyOf(word, particle));
+                take(isWhole ? whole : part, keyOf(word, particle));
             });
         });
         std::sort(whole.begin(), whole.end());
@@ -280,7 +300,7 @@ std::vector<TKnownHit> TKnownForms::find(const QString& word)
     for (int i : candidates(word)) {
         TKnownHit hit{m_verbs[i], {}};
         std::vector<TKnownCell> partCells;
-        conjugateEach(m_verbs[i], [&](TCellRef cell, TPerson p, QStringView form) {
+        conjugateEach(m_verbs[i], false, [&](TCellRef cell, TPerson p, QStringView form) {
             if (plainWord(form) && keyOf(form) != key) return;
             eachWord(m_particles, m_verbs[i], form, [&](QStringView particle, QStringView word, bool isWhole) {
                 if (keyOf(word, particle) != key || folded(word, particle) != w) return;

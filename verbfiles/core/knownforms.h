@@ -86,7 +86,9 @@ private:
         bool operator<(const Entry& o) const { return key != o.key ? key < o.key : verb < o.verb; }
         bool operator==(const Entry& o) const { return key == o.key && verb == o.verb; }
     };
-    template <typename Visit> void conjugateEach(const QString& verb, Visit visit);
+    // Visits every cell's form of verb (both genders, both variants);
+    // wordsOnly skips a person whose form repeats the one before it.
+    template <typename Visit> void conjugateEach(const QString& verb, bool wordsOnly, Visit visit);
 
     TLanguage m_lang;
     QStringList m_verbs;
