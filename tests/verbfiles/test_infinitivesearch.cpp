@@ -9,6 +9,11 @@
 #include "platform/uitext.h"
 #include "tests/support/testenv.h"
 #include "verbfiles/core/infinitivesearch.h"
+#include "verbfiles/core/knownforms.h"
+#include "language/strutil.h"
+
+#include <QHash>
+#include <QRegularExpression>
 
 #include <QCryptographicHash>
 
@@ -119,7 +124,7 @@ TEST_F(InfinitiveSearch, TheExampleBlockByteForByte)
     const QStringList expected = {
         QString(61, '*'), "Gesuchte Verbform: GING", QString(61, '*'),
         "", QString(50, '='), "DEUTSCH", "-------",
-        "", "---------------------------------------------", "gefunden als (mögliches) unregelmäßiges Verb:",
+        "", "----------------------------", "gefunden als bekanntes Verb:",
         "", "Verb: GEHEN", "",
         "      Indikativ - Präteritum - Singular I", "      Indikativ - Präteritum - Singular III",
         "", QString(61, '*'), QString(61, '*'), "", "", ""};
@@ -131,7 +136,7 @@ TEST_F(InfinitiveSearch, TheExampleBlockByteForByte)
 TEST_F(InfinitiveSearch, PrefixesStemsAndTheInfinitiveNote)
 {
     // A preposition split off the word goes into the first parentheses.
-    EXPECT_TRUE(search("ausging", lgGer).contains("Verb: (AUS)GEHEN"));
+    EXPECT_TRUE(search("ausschrieb", lgGer).contains("Verb: (AUS)SCHREIBEN"));
     // Letters before the matching form become the stem (among all results:
     // the best ones leave out "xgehen", whose own forms lack "xging").
     EXPECT_TRUE(search("xging", lgGer, false).contains("Verb: (X)GEHEN"));
@@ -216,7 +221,9 @@ TEST_F(InfinitiveSearch, RestoresTheEngineSwitches)
 // language's block kept for that note alone when another language's lists
 // know the word (abgegangen). Since unlisted French -ir and Italian -ire
 // verbs go like finir and finire, guesses such as faisir, walkir, andarire
-// are no longer among them.
+// are no longer among them. A form of a verb the lists or the models name
+// finds it in the group of known verbs before the guesses (went: Dutch
+// wennen, English to go), and no guess names it again.
 TEST_F(InfinitiveSearch, GivesTheKnownResultsInAllLanguages)
 {
     struct Case {
@@ -226,26 +233,26 @@ TEST_F(InfinitiveSearch, GivesTheKnownResultsInAllLanguages)
         int lines;
     };
     static const Case cases[] = {
-        {0, u"gegangen", "d07a0ce50e7e5f5135c2f3095c83589482df7f27", 75},
-        {0, u"went", "a8363ac57551d8deea478f23d987060e9aaad2df", 90},
-        {0, u"gebleven", "0c8d9ca04d50a185a4d29338c8d0b98650faf5cb", 84},
+        {0, u"gegangen", "2006a7e81bb4221f50788c8e7449468758ace38c", 75},
+        {0, u"went", "7e157a5b356adc0564aa0cbb2a8a4621c6dd6ca4", 98},
+        {0, u"gebleven", "801b90c89b27da39df982afb17cc9cf6d57f0942", 87},
         {0, u"faisons", "971abe3fa4d68b4825249db034f028cf42b5e452", 91},   // to faison: the English form of another person
-        {0, u"andarono", "facb61ff9038dc02d69cd82abace1478a7b453d0", 111},
-        {0, u"tuvieron", "463bcc04150deb78fc3030371f0d5e8d8f350b45", 62},
-        {0, u"tulerunt", "05e94f495c890ad57c016b726a04d5bc5a8b9ee6", 73},
-        {0, u"aufgestanden", "020591eb058350d61b4991b670731890a951e3e0", 109},
-        {0, u"uitgegaan", "816969caf7b9ba448dbb36ecaee9552eca02baba", 72},
-        {0, u"appelle", "8da11761addd911a393aaa16282abeeb1db8e354", 176},
-        {0, u"sustulit", "9890c825954ae815b76a9e578a462145831c5552", 101},
-        {0, u"huelo", "301883608b97505425d73aea46ebe39058e60181", 99},
+        {0, u"andarono", "17451a0df023047bccae25eca4a752b6de703f92", 107},
+        {0, u"tuvieron", "0867d25b78b26cbe25e1b36809b22a427f06d71b", 65},
+        {0, u"tulerunt", "82bdd784fba30666f8e41657ec6a354282864a17", 76},
+        {0, u"aufgestanden", "75d7f7d23cf87271fa1c84f188c603c84856085e", 112},
+        {0, u"uitgegaan", "ba3d02651c8d30f75d5ff3268b10124d36d0d59c", 72},
+        {0, u"appelle", "d92fe99a6d1356e81e6835cfba2149f76088d96e", 160},
+        {0, u"sustulit", "8ea55109701903f3b88bd2dee44ed400b7d8592f", 108},
+        {0, u"huelo", "46c7fc0bd3d2d07fb752c82cfd6672a3f896b9c6", 99},
         {0, u"fiz", "2deae7b17e4fe64c8bc594e698b07771182e0029", 56},
         {0, u"zzz", "4ef47e7a579140ca4aa499dffefa5f75b67c684a", 32},
-        {1, u"abgegangen", "7f9fd69740b486e3addefb1b7d3848b35c6d35c7", 20},
-        {1, u"yawns", "07932552ef9968577882cbe111afbd8045e028c1", 20},   // to yawn, a verb of the English lists
-        {1, u"sinti\u00F3", "bdd3654770e67f10d7640edc2a7298f73e0374d8", 20},   // no Dutch candidate with ó
-        {2, u"gevlogen", "e90f91336293e70e7ea95dc8bcf1495c589c71cc", 872},   // with gevreten, gezwonden, geborsten, geschoren
-        {2, u"ferunt", "5ea21442f07b667c749ab3bc18f07647caa54e7e", 257},   // with FERRAR: fierran
-        {2, u"deviens", "5d3d503fcd8ba1377ff82278f6c2bf4edd308323", 380},   // with DENTAR: dientas; no "devienre"
+        {1, u"abgegangen", "1e6578c0355affa6071d84541e204b6d2a41b230", 20},
+        {1, u"yawns", "4e4825fcc08aa4b6c9f6aae9c0f4ffc0ec6b1a1c", 20},   // to yawn, a verb of the English lists
+        {1, u"sinti\u00F3", "435908bc3a50f7daf5cf482bdc9d755591e7d725", 20},   // no Dutch candidate with ó
+        {2, u"gevlogen", "2259d39106fecadaa1d0a13f73dbab0d72ed5bb8", 875},   // with gevreten, gezwonden, geborsten, geschoren
+        {2, u"ferunt", "49a14471192ef18bc80a7fe0594934e51648ab6a", 260},   // with FERRAR: fierran
+        {2, u"deviens", "b25ed2de271695d9f198bea437e291dc69afec63", 362},   // with DENTAR: dientas; no "devienre"
     };
     for (const Case& c : cases) {
         const QString word = QString::fromUtf16(c.word);
@@ -309,7 +316,7 @@ TEST_F(InfinitiveSearch, AFormNamesNoMadeUpInfinitives)
     };
     const Case cases[] = {
         {u"ging", {u"Verb: GEHEN", u"Verb: GAAN"}},
-        {u"fui", {u"Verb: FUIR", u"Verb: ESSERE", u"Verb: IR", u"Verb: SER", u"Verb: IR", u"Verb: SER", u"Verb: ESSE"}},
+        {u"fui", {u"Verb: FUIR", u"Verb: ESSERE", u"Verb: SER", u"Verb: IR", u"Verb: SER", u"Verb: IR", u"Verb: ESSE"}},
         {u"pus", {u"Verb: POUVOIR", u"Verb: PÔR"}},
         {u"venne", {u"Verb: VENIRE"}},
     };
@@ -345,7 +352,8 @@ TEST_F(InfinitiveSearch, GuessesStandOnlyWhereTheirFormsHoldTheWord)
         {u"xging", {}, {u"GEHEN"}},
         {u"gemacht", {u"Verb: MACHEN"}, {u"GEMACHEN"}},
         {u"machen", {u">> MACHEN scheint bereits der Infinitiv zu sein!", u"Verb: MACHEN"}, {}},
-        {u"ausging", {u"Verb: (AUS)GEHEN"}, {}},
+        {u"ausschrieb", {u"Verb: (AUS)SCHREIBEN"}, {}},
+        {u"ausging", {u"Verb: AUSGEHEN"}, {u"(AUS)GEHEN"}},   // a verb of the lists
         {u"walked", {u"Verb: TO WALK"}, {}},
         {u"parlons", {u"Verb: PARLER"}, {}},
         {u"gebleven", {u"Verb: BLIJVEN"}, {}},
@@ -410,13 +418,13 @@ TEST_F(InfinitiveSearch, VerbsTheEngineKnowsComeBeforeGuesses)
     const std::vector<VerbLinesCase> cases = {
         {u"contiene", false, {u"Verb: (CON)TENER"}},             // Spanish contener, after tener
         {u"detuvo", false, {u"Verb: (DE)TENER"}},
-        {u"obtuvo", true, {u"Verb: (OB)TENER"}},
+        {u"obtuvo", true, {u"Verb: OBTENER"}},                   // a verb of the verb file
         {u"mantiene", true, {u"Verb: (MAN)TENERE", u"Verb: (MAN)TENER"}},   // Italian mantenere too
         {u"deshizo", true, {u"Verb: (DES)HACER"}},
         {u"compongo", true, {u"Verb: (COM)PONER"}},
         // German ge-: the verb after the listed one stands beside the verb
         // the participle prefix comes off (gefällt: gefallen, fällen).
-        {u"gef\u00E4llt", false, {u"Verb: (GE)FALLEN", u"Verb: F\u00C4LLEN"}},
+        {u"gef\u00E4llt", false, {u"Verb: GEFALLEN", u"Verb: F\u00C4LLEN"}},
         // Only gehören is known (the settings lists), and comes first.
         {u"geh\u00F6rt", false, {u"Verb: GEH\u00D6REN", u"Verb: H\u00D6REN"}},
         {u"geh\u00F6rt", true, {u"Verb: H\u00D6REN", u"Verb: GEH\u00D6REN"}},
@@ -424,4 +432,260 @@ TEST_F(InfinitiveSearch, VerbsTheEngineKnowsComeBeforeGuesses)
         {u"ferunt", false, {u"Verb: FERRE"}},
     };
     expectVerbLines(cases, fileVerbs);
+}
+
+namespace {
+
+std::array<QStringList, LanguageCount> shippedFileVerbs()
+{
+    QStringList lines;
+    EXPECT_TRUE(readTextLines(TestEnv::shippedDataDir() + QStringLiteral("/flexoro_verbs.ini"), lines).ok());
+    return verbFileInfinitives(lines);
+}
+
+// The one-word forms of a cell of verb as a learner reads them: each
+// alternative ("dirigiera, dirigiese"; "bau, baue") that is a single word;
+// a separable verb's form ends in its particle ("fange an", "neem / neem u
+// aan"), which goes before the verb part of each alternative (anfange,
+// aanneem).
+QStringList singleWords(TLanguage lang, const QString& verb, const QString& form)
+{
+    QStringList words;
+    const QStringList all = form.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString last = all.isEmpty() ? QString() : all.back().toLower();
+    const int particles = settingsSectionHeaders(lang).indexOf(QStringLiteral("[PRÄPOSITIONEN]"));
+    const bool separable = all.size() > 1 && particles >= 0 && verb.startsWith(last) && verb != last &&
+                           sectionList(lang, particles).contains(last);
+    static const QRegularExpression between(QStringLiteral("[,/]"));
+    for (const QString& part : form.split(between)) {
+        QStringList w = part.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (separable && !w.isEmpty()) {
+            if (w.size() > 1 && w.back() == last) w.removeLast();
+            words << last + w.front();
+        } else if (w.size() == 1 && w.front() != QLatin1String("-")) {
+            words << w.front();
+        }
+    }
+    return words;
+}
+
+// Calls visit(mode, tense, person, form) for every cell of verb, in both
+// genders where the language has them, and with US English too.
+template <typename Visit> void eachForm(TLanguage lang, const QString& verb, Visit visit)
+{
+    const TLanguageDescription& d = languageDescription(lang);
+    for (bool us : {false, true}) {
+        if (us && lang != lgEng) break;
+        TEngineSettings s = languageEngine(lang).settings();
+        s.usEnglish = us;
+        const std::unique_ptr<TEngine> engine = makeEngine(lang, s);
+        for (bool masculine : {true, false}) {
+            if (!masculine && !d.genderedForms) break;
+            TConjugationRequest r;
+            r.verb = verb;
+            r.masculine = masculine;
+            if (!engine->conjugate(r).ok) continue;
+            for (TMode m = 0; m < ModeCount; ++m)
+                for (TTense t = 0; t < TenseCount; ++t)
+                    for (TPerson p = 0; p < PersonCount; ++p) visit(m, t, p, engine->form(m, t, p));
+        }
+    }
+}
+
+// The verbs named in the block of the known verbs.
+QStringList knownGroupVerbs(const QString& text, const QString& caption)
+{
+    QStringList verbs;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const qsizetype at = lines.indexOf(caption);
+    for (qsizetype i = at + 1; at >= 0 && i < lines.size(); ++i) {
+        if (lines[i].startsWith(QLatin1String("-----")) || lines[i].startsWith(QLatin1String("*****")) ||
+            lines[i].startsWith(QLatin1String("=====")))
+            break;
+        if (lines[i].startsWith(QLatin1String("Verb: "))) verbs << lines[i].mid(6);
+    }
+    return verbs;
+}
+
+} // namespace
+
+// Every one-word form of every one-word verb of the shipped verb file, in
+// every cell and every language, finds that verb among the verbs the
+// program knows, and a form two verbs of the file share finds both.
+TEST_F(InfinitiveSearch, EveryFormOfTheVerbFileFindsItsVerb)
+{
+    const std::array<QStringList, LanguageCount> fileVerbs = shippedFileVerbs();
+    for (TLanguage lang : AllLanguages) {
+        SCOPED_TRACE(LanguageSuffixes[lang].toStdString());
+        ASSERT_GT(fileVerbs[lang].size(), 300);
+        TKnownForms& index = knownForms(lang, fileVerbs[lang]);
+        QHash<QString, QStringList> owners;   // a form: the file's verbs that have it
+        for (const QString& verb : fileVerbs[lang])
+            eachForm(lang, verb, [&](TMode, TTense, TPerson, const QString& form) {
+                for (const QString& w : singleWords(lang, verb, form)) {
+                    QStringList& o = owners[w];
+                    if (!o.contains(verb)) o << verb;
+                }
+            });
+        int checked = 0;
+        for (auto it = owners.cbegin(); it != owners.cend(); ++it) {
+            QStringList named;
+            for (int i : index.candidates(it.key())) named << index.verbs()[i];
+            for (const QString& verb : it.value()) {
+                EXPECT_TRUE(named.contains(verb)) << it.key().toStdString() << ": " << verb.toStdString();
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 1000);
+    }
+}
+
+// A form of a verb of the verb file, searched in its language, names that
+// verb in a group of its own before every guess, with the cells it stands
+// in, whatever the two check boxes say: of every fortieth verb of the file
+// in every language its present, past or participle, in turn.
+TEST_F(InfinitiveSearch, AKnownVerbComesFirstWhateverTheCheckBoxesSay)
+{
+    const std::array<QStringList, LanguageCount> fileVerbs = shippedFileVerbs();
+    const QString caption = QStringLiteral("gefunden als bekanntes Verb:");
+    struct Cell {
+        TMode mode;
+        TTense tense;
+    };
+    for (TLanguage lang : AllLanguages) {
+        const TLanguageDescription& d = languageDescription(lang);
+        const QString particle = QString::fromUtf8(d.infinitiveParticle);
+        // The participle: Latin names its perfect participle in the third cell.
+        const Cell cells[] = {{0, 0}, {0, 1}, {3, lang == lgLat ? 2 : 1}};
+        for (qsizetype v = 0; v < fileVerbs[lang].size(); v += 40) {
+            const QString verb = fileVerbs[lang][v];
+            const Cell& c = cells[(v / 40) % 3];
+            QStringList words;
+            eachForm(lang, verb, [&](TMode m, TTense t, TPerson p, const QString& form) {
+                if (c.mode == m && c.tense == t && p == 0 && words.isEmpty()) words = singleWords(lang, verb, form).mid(0, 1);
+            });
+            for (const QString& word : words)
+                for (int mode = 0; mode < 4; ++mode) {
+                    TSearchSettings s;
+                    s.languages[lang] = true;
+                    s.showBest = mode & 1;
+                    s.similar = mode & 2;
+                    s.fileVerbs = fileVerbs;
+                    const QString text = TInfinitiveSearch(s).run(word).join(QLatin1Char('\n'));
+                    SCOPED_TRACE(word.toStdString() + " mode " + std::to_string(mode) + "\n" + text.toStdString());
+                    const qsizetype known = text.indexOf(caption);
+                    ASSERT_GE(known, 0);
+                    EXPECT_LT(known, text.indexOf(QStringLiteral("(mögliches)")) < 0 ? text.size() : text.indexOf(QStringLiteral("(mögliches)")));
+                    EXPECT_TRUE(knownGroupVerbs(text, caption).contains(str::upperAnsi(particle + verb)));
+                }
+        }
+    }
+}
+
+// The forms the learner met (each searched in its language with the
+// window's defaults and the verb file known) name their verb first, and
+// with only the best results no infinitive made up from their letters;
+// without them, the guesses follow the known verb.
+TEST_F(InfinitiveSearch, FormsOfKnownVerbsNameTheirVerbFirst)
+{
+    const std::array<QStringList, LanguageCount> fileVerbs = shippedFileVerbs();
+    struct Case {
+        TLanguage lang;
+        const char16_t* word;
+        bool showBest;
+        std::vector<const char16_t*> verbs;    // the "Verb: " lines, in order, the first ones
+        std::vector<const char16_t*> absent;   // in no line
+    };
+    const Case cases[] = {
+        {lgIta, u"presi", true, {u"Verb: PRENDERE"}, {u"PRESARE", u"PRESERE"}},
+        {lgIta, u"preso", true, {u"Verb: PRENDERE"}, {u"PRESARE", u"PRESERE"}},
+        {lgIta, u"colgo", true, {u"Verb: COGLIERE"}, {u"COLGARE", u"COLGERE"}},
+        {lgIta, u"accesi", true, {u"Verb: ACCENDERE"}, {u"ACCESARE", u"ACCESERE"}},
+        {lgFra, u"connais", true, {u"Verb: CONNA\u00CETRE"}, {u"CONNER"}},
+        {lgFra, u"plus", true, {u"Verb: PLAIRE"}, {u"PLIRE"}},
+        {lgFra, u"r\u00E8gne", true, {u"Verb: R\u00C9GNER"}, {u"R\u00C8GNER"}},
+        {lgSpa, u"dirijo", true, {u"Verb: DIRIGIR"}, {u"DIRIJAR", u"DIRIJER", u"DIRIJIR"}},
+        {lgSpa, u"roto", true, {u"Verb: ROMPER"}, {u"ROTAR", u"ROTER", u"ROTIR"}},
+        {lgDut, u"kende", true, {u"Verb: KENNEN"}, {u"KENDEEN"}},
+        {lgDut, u"gekend", true, {u"Verb: KENNEN"}, {u"Verb: KENDEN"}},
+        {lgDut, u"uitgerust", true, {u"Verb: UITRUSTEN"}, {u"UITGERUSTEN"}},
+        {lgLat, u"auscultavi", true, {u"Verb: AUSCULTARE"}, {u"AUSCULTAVIRE"}},
+        {lgLat, u"miror", true, {u"Verb: MIRARI"}, {}},
+        {lgLat, u"conor", true, {u"Verb: CONARI"}, {}},
+        {lgGer, u"verstand", true, {u"Verb: VERSTEHEN"}, {}},
+        {lgGer, u"verlor", true, {u"Verb: VERLIEREN"}, {}},
+        {lgGer, u"unterbrach", true, {u"Verb: UNTERBRECHEN"}, {}},
+        {lgGer, u"erschrak", true, {u"Verb: ERSCHRECKEN"}, {}},
+        {lgGer, u"brachte", true, {u"Verb: BRINGEN"}, {u"BRACHEN"}},
+        {lgGer, u"angefangen", true, {u"Verb: ANFANGEN"}, {u"scheint bereits", u"Verb: ANGEFANGEN"}},
+        {lgGer, u"fortgesetzt", true, {u"Verb: FORTSETZEN"}, {u"FORTGESETZEN"}},
+        // A separable verb's present as a subordinate clause writes it.
+        {lgGer, u"anfange", true, {u"Verb: ANFANGEN"}, {}},
+        {lgDut, u"uitrust", true, {u"Verb: UITRUSTEN"}, {}},
+        // Without only the best results the guesses stay, after the known verb.
+        {lgFra, u"\u00E9vitai", false, {u"Verb: \u00C9VITER", u"Verb: (\u00C9VIT)AVOIR"}, {}},
+        {lgIta, u"trovai", false, {u"Verb: TROVARE", u"Verb: (TRO)ANDARE"}, {}},
+        {lgGer, u"gekommen", false, {u"Verb: KOMMEN"}, {u"Verb: GEKOMMEN"}},
+        // A form two known verbs share names both.
+        {lgSpa, u"fui", true, {u"Verb: SER", u"Verb: IR"}, {}},
+        {lgGer, u"geh\u00F6rt", true, {u"Verb: H\u00D6REN", u"Verb: GEH\u00D6REN"}, {}},
+    };
+    for (const Case& c : cases) {
+        TSearchSettings s;
+        s.languages[c.lang] = true;
+        s.showBest = c.showBest;
+        s.similar = true;
+        s.fileVerbs = fileVerbs;
+        const QString text = TInfinitiveSearch(s).run(QString::fromUtf16(c.word)).join(QLatin1Char('\n'));
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(verbLines(text).mid(0, qsizetype(c.verbs.size())), textsOf(c.verbs));
+        EXPECT_TRUE(text.contains(QStringLiteral("gefunden als bekanntes Verb:")));
+        for (const char16_t* part : c.absent) EXPECT_FALSE(text.contains(QString::fromUtf16(part))) << QString::fromUtf16(part).toStdString();
+    }
+}
+
+// The known verbs are those of the verb file as it is now: a verb the
+// file gains is found, and one it loses is not (the lists know neither).
+TEST_F(InfinitiveSearch, TheKnownVerbsFollowTheVerbFile)
+{
+    TSearchSettings s;
+    s.languages[lgIta] = true;
+    const QString caption = QStringLiteral("gefunden als bekanntes Verb:");
+    auto known = [&](const QStringList& verbs) {
+        s.fileVerbs[lgIta] = verbs;
+        return knownGroupVerbs(TInfinitiveSearch(s).run(QStringLiteral("trovai")).join(QLatin1Char('\n')), caption);
+    };
+    EXPECT_EQ(known({}), QStringList());
+    EXPECT_EQ(known({QStringLiteral("trovare")}), QStringList{QStringLiteral("TROVARE")});
+    EXPECT_EQ(known({QStringLiteral("parlare")}), QStringList());
+}
+
+// The known verbs' group, its cells and the English captions: one verb
+// (with the US forms beside the British ones), a participle that also
+// stands in compound forms, and a separable verb's parts joined.
+TEST_F(InfinitiveSearch, TheKnownGroupNamesTheCells)
+{
+    setUiGerman(false);
+    procSetLanguageTexts();
+    TSearchSettings s;
+    s.languages[lgEng] = true;
+    s.fileVerbs[lgEng] = QStringList{QStringLiteral("get")};
+    const QStringList gotten = TInfinitiveSearch(s).run(QStringLiteral("gotten"));
+    const qsizetype at = gotten.indexOf(QStringLiteral("found as known verb:"));
+    ASSERT_GE(at, 0) << gotten.join('\n').toStdString();
+    EXPECT_EQ(gotten[at - 1], QString(20, QLatin1Char('-')));
+    EXPECT_EQ(gotten.mid(at + 1, 5), (QStringList{"", "Verb: TO GET", "", "      - Past Participle", ""}));
+    setUiGerman(true);
+    procSetLanguageTexts();
+    s.languages = {};
+    s.languages[lgGer] = true;
+    s.fileVerbs[lgGer] = QStringList{QStringLiteral("anfangen")};
+    const QStringList anfange = TInfinitiveSearch(s).run(QStringLiteral("anfange"));
+    const qsizetype ger = anfange.indexOf(QStringLiteral("Verb: ANFANGEN"));
+    ASSERT_GE(ger, 0) << anfange.join('\n').toStdString();
+    EXPECT_EQ(anfange.mid(ger + 1, 6),
+              (QStringList{"", "      Indikativ - Präsens - Singular I", "      Konjunktiv - Konjunktiv I - Singular I",
+                           "      Konjunktiv - Konjunktiv I - Singular III", "      - Imperativ - Singular II", ""}));
+    // The guess built on the listed fangen names the same verb and goes.
+    EXPECT_FALSE(anfange.contains(QStringLiteral("Verb: (AN)FANGEN")));
 }

@@ -8,6 +8,7 @@
 #include "language/strutil.h"
 #include "language/uitexts.h"
 #include "platform/uitext.h"
+#include "verbfiles/core/knownforms.h"
 
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -605,6 +606,22 @@ bool TInfinitiveSearch::funcSearchIrregular(TLanguage lang, const QString& word,
     return found;
 }
 
+QStringList TInfinitiveSearch::knownVerbLines(TLanguage lang, const QString& word)
+{
+    QStringList lines;
+    const QString keyStart = QStringLiteral("K_") + QString::fromUtf8(languageDescription(lang).infinitiveParticle);
+    for (const TKnownHit& hit : knownForms(lang, m_settings.fileVerbs[lang]).find(word))
+        for (const TKnownCell& c : hit.cells) {
+            // A participle's plural ("mirantes") names its cell as the
+            // singular does.
+            QString d = details(lang, c.cell, c.person);
+            if (d.isNull()) d = details(lang, c.cell, 0);
+            const QString line = keyStart + hit.verb + QStringLiteral(" - ") + d;
+            if (!lines.contains(line)) lines << line;
+        }
+    return lines;
+}
+
 // ---- The result writer -------------------------------------------------------------------
 
 void TInfinitiveSearch::addHit(const QString& line, int unmatched)
@@ -666,6 +683,13 @@ QStringList TInfinitiveSearch::procWriteResults()
         lbHidden1Unmatched.clear();
         lbHidden1.removeDuplicates();
     }
+    // A verb of the known verbs' group is no guess beside it.
+    const QString& similarMark = uiTexts().SimilarOpen;
+    lbHidden1.removeIf([&](const QString& line) { return m_knownVerbs.contains(guessedInfinitive(line)); });
+    lbHidden2.removeIf([&](const QString& line) {
+        const qsizetype at = line.indexOf(similarMark);
+        return m_knownVerbs.contains(guessedInfinitive(str::trim(at < 0 ? line : line.left(at))));
+    });
     if (!lbHidden2.isEmpty()) {
         const QString& mark = uiTexts().SimilarOpen;
         auto similarKey = [&](const QString& line) {
@@ -730,6 +754,7 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
     hits.lang = lang;
     if (!engineAvailable(lang)) return hits;
     procInitTables(lang);
+    hits.known = knownVerbLines(lang, word);
     const QStringList endings = infinitiveEndings(lang);
     for (const QString& e : endings)
         if (endsAtLast(e, word)) hits.looksInfinitive = true;
@@ -831,6 +856,31 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
             });
         if (!hits.knownKeys.isEmpty()) m_listMatch = true;
     }
+    if (!hits.known.isEmpty()) {
+        // The verbs the program knows stand in their own group: a guess
+        // naming one of them is no guess, and with only the best results
+        // the language's guesses built on letters of the word (regular
+        // candidates, a listed verb behind a stem) give way to them.
+        QSet<QString> knownVerbs;
+        for (const QString& line : std::as_const(hits.known)) knownVerbs.insert(guessedInfinitive(line));
+        for (const QString& verb : std::as_const(knownVerbs))
+            if (verb != QString::fromUtf8(languageDescription(lang).infinitiveParticle) + word) m_otherVerbsForm = true;
+        // (As above, a known German verb in ge- leaves the verb the
+        // participle prefix comes off beside it: hören beside gehören.)
+        const QLatin1String participlePrefix(languageDescription(lang).participlePrefix);
+        const bool putsAside = std::any_of(knownVerbs.begin(), knownVerbs.end(), [&](const QString& verb) {
+            return lang != lgGer || !verb.startsWith(participlePrefix) || !word.startsWith(participlePrefix);
+        });
+        // (The guesses naming a known verb go when the result is written,
+        // after they told the best of the others.)
+        if (m_settings.showBest && putsAside)
+            removeHitsWhere([&](qsizetype i) {
+                return !knownVerbs.contains(guessedInfinitive(lbHidden1[i])) &&
+                       (lineKey(lbHidden1[i]).startsWith(QLatin1Char('R')) || lbHidden1Unmatched.value(i) != 0);
+            });
+        if (m_settings.showBest) m_listMatch = true;
+        found = true;
+    }
     hits.found = found;
     hits.listMatch = m_listMatch;
     hits.otherVerbsForm = m_otherVerbsForm;
@@ -853,6 +903,8 @@ bool TInfinitiveSearch::writeLanguage(const LanguageHits& hits, const QString& w
     lbHidden1Unmatched = hits.unmatched;
     lbHidden2 = hits.similar;
     m_knownKeys = hits.knownKeys;
+    m_knownVerbs.clear();
+    for (const QString& line : hits.known) m_knownVerbs.insert(guessedInfinitive(line));
     bool found = hits.found;
     if (guessesLeftOut) {
         // Another language has the word as a form of a verb of its lists:
@@ -862,7 +914,7 @@ bool TInfinitiveSearch::writeLanguage(const LanguageHits& hits, const QString& w
             const QString key = lineKey(lbHidden1[i]);
             return (key.startsWith(QLatin1Char('R')) && !hits.knownKeys.contains(key)) || lbHidden1Unmatched.value(i) != 0;
         });
-        found = !lbHidden1.isEmpty() || !lbHidden2.isEmpty();
+        found = !lbHidden1.isEmpty() || !lbHidden2.isEmpty() || !hits.known.isEmpty();
     }
     if (m_settings.showBest) {
         // A list entry written without its accent (the Portuguese ending
@@ -890,6 +942,17 @@ bool TInfinitiveSearch::writeLanguage(const LanguageHits& hits, const QString& w
     if (infinitiveNote)
         out << QString() << QStringLiteral(">> ") + str::upperAnsi(word) +
                                 uiText(" scheint bereits der Infinitiv zu sein!", " already seems to be the infinitive!");
+    if (!hits.known.isEmpty()) {
+        const QString caption = uiText("gefunden als bekanntes Verb:", "found as known verb:");
+        out << QString() << QString(caption.size(), QLatin1Char('-')) << caption;
+        QString previous;
+        for (const QString& line : hits.known) {
+            const QString key = lineKey(line);
+            if (key != previous) out << QString() << QStringLiteral("Verb: ") + str::upperAnsi(key.mid(2)) << QString();
+            previous = key;
+            out << QStringLiteral("      ") + lineRest(line);
+        }
+    }
     out << procWriteResults();
     return true;
 }
@@ -916,7 +979,7 @@ QStringList TInfinitiveSearch::run(const QString& word)
     // other guesses aside, or kept them beside a German verb in ge-.
     bool any = false;
     for (const LanguageHits& hits : languages)
-        if (writeLanguage(hits, word, listMatch && hits.knownKeys.isEmpty(), out)) any = true;
+        if (writeLanguage(hits, word, listMatch && hits.knownKeys.isEmpty() && hits.known.isEmpty(), out)) any = true;
     if (any) out << QString() << stars(61) << stars(61) << QString();
     else out << QString() << uiText("kein passendes Verb gefunden!", "no matching verb found!");
     out << QString() << QString();

@@ -49,16 +49,19 @@ public:
 
     // One whole run for a checked word: the lines appended to the memo. The
     // engine switches the search forces (the Portuguese forms, US English)
-    // are given back as they were; every form searched is active. Nothing is kept from one run
-    // to the next: each conjugates its candidates and list verbs anew and
-    // compares their forms in place, so the first run of a session costs
-    // what any other does.
+    // are given back as they were; every form searched is active. The forms
+    // of the verbs the program knows are indexed on a language's first
+    // search and kept (knownForms); the guesses conjugate their candidates
+    // and list verbs anew in every run.
     QStringList run(const QString& word);
 
     // The pieces of one language step, public for the tests. The hit lines
     // go to lbHidden1 (exact) and lbHidden2 (similar).
     bool funcSearchRegular(TLanguage lang, const QString& ending, const QString& word, bool masculine);
     bool funcSearchIrregular(TLanguage lang, const QString& word, bool masculine);
+    // The hit lines of the verbs the program knows (the verb file's, the
+    // settings lists', the engine's models) that have word as a form.
+    QStringList knownVerbLines(TLanguage lang, const QString& word);
     // Writes the hit lines of the language just searched.
     QStringList procWriteResults();
 
@@ -80,6 +83,9 @@ private:
         bool listMatch = false;       // a verb of the lists has the whole word as a form
         bool otherVerbsForm = false;  // ... and that verb is not the word itself
         QSet<QString> knownKeys;      // keys of guesses that name a known verb
+        // The verbs the program knows that have the word as a form: their
+        // hit lines ("K_" keys), before every guess.
+        QStringList known;
     };
     LanguageHits searchLanguage(TLanguage lang, const QString& word);
     // Writes the block of a language; guessesLeftOut drops its regular
@@ -103,4 +109,5 @@ private:
     QString m_typed;            // the word searched
     bool m_guessing = false;    // the Dutch vowel guess is running
     QSet<QString> m_knownKeys;  // of the language being written
+    QSet<QString> m_knownVerbs; // the infinitives of its known verbs' group
 };

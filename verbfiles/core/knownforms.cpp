@@ -1,0 +1,364 @@
+#include "verbfiles/core/knownforms.h"
+
+#include "engines/langmodule.h"
+#include "language/strutil.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+bool isApostrophe(QChar c) { return c == QLatin1Char('\'') || c == QChar(0x2019); }
+
+QChar lower(QChar c)
+{
+    if (c.unicode() < 128) return c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? QChar(c.unicode() + 32) : c;
+    return c.toLower();
+}
+
+// A word as the index keys it: lower-cased, an elided pronoun ("m'")
+// dropped (not the apostrophe that ends the Italian "va'").
+QStringView unelided(QStringView word)
+{
+    for (qsizetype i = word.size() - 2; i >= 0; --i)
+        if (isApostrophe(word[i])) return word.mid(i + 1);
+    return word;
+}
+
+// The key of particle + word as folded, made without a copy: FNV-1a over
+// the lower-cased letters.
+uint32_t keyOf(QStringView word, QStringView particle = {})
+{
+    uint32_t h = 2166136261u;
+    for (QStringView part : {particle, unelided(word)})
+        for (QChar c : part) {
+            h ^= lower(c).unicode();
+            h *= 16777619u;
+        }
+    return h;
+}
+
+QString folded(QStringView word, QStringView particle = {})
+{
+    QString w;
+    const QStringView rest = unelided(word);
+    w.reserve(particle.size() + rest.size());
+    for (QStringView part : {particle, rest})
+        for (QChar c : part) w += lower(c);
+    return w;
+}
+
+bool blank(QChar c) { return c == QLatin1Char(' '); }
+bool separator(QChar c) { return c == QLatin1Char(',') || c == QLatin1Char('/') || c == QLatin1Char('+'); }
+
+// A form that is one plain word, as most are.
+bool plainWord(QStringView form)
+{
+    for (QChar c : form)
+        if (blank(c) || separator(c)) return false;
+    return !form.isEmpty() && form != u"-";
+}
+
+// The auxiliaries whose forms stand beside a participle or an infinitive in
+// a compound form: a word of theirs in a compound form is no form of the
+// verb conjugated ("habe" in "habe gemacht").
+const std::array<std::vector<const char*>, LanguageCount>& auxiliaryVerbs()
+{
+    static const std::array<std::vector<const char*>, LanguageCount> verbs = {
+        std::vector<const char*>{"haben", "sein", "werden"},
+        {"hebben", "zijn", "zullen", "worden"},
+        {"have", "be"},
+        {"avoir", "être"},
+        {"avere", "essere"},
+        {"ter", "haver", "ser", "estar"},
+        {"haber", "ser", "estar"},
+        {"esse"}};
+    return verbs;
+}
+
+// The separable particles of a language that splits them off (German
+// "an", Dutch "uit"): its list of prepositions, lower-cased; empty for the
+// others.
+QSet<QString> separableParticles(TLanguage lang)
+{
+    QSet<QString> particles;
+    if (!languageDescription(lang).search.splitsPrefixes) return particles;
+    const int at = settingsSectionHeaders(lang).indexOf(QStringLiteral("[PRÄPOSITIONEN]"));
+    if (at >= 0)
+        for (const QString& p : sectionList(lang, at)) particles.insert(p.trimmed().toLower());
+    return particles;
+}
+
+// The words of a form: the words of a compound form (whole false), each
+// alternative of one word, or a separable verb's alternatives with their
+// particle (visit(particle, word, whole); the particle empty but there).
+template <typename Visit>
+void eachWord(const QSet<QString>& particles, const QString& infinitive, QStringView form, Visit visit)
+{
+    form = str::trim(form);
+    if (form.isEmpty() || form == u"-") return;
+    // A separable verb writes its particle last ("fange an", "rust / rust u
+    // uit"): each alternative then gives the word the particle joins in a
+    // subordinate clause (anfange, uitrust).
+    QStringView particle;
+    if (!particles.isEmpty()) {
+        const qsizetype space = form.lastIndexOf(QLatin1Char(' '));
+        if (space > 0) {
+            const QStringView last = form.mid(space + 1);
+            if (last.size() < infinitive.size() && infinitive.startsWith(last, Qt::CaseInsensitive) &&
+                particles.contains(folded(last)))
+                particle = last;
+        }
+    }
+    QStringView rest = form;
+    while (!rest.isEmpty()) {
+        qsizetype cut = 0;
+        while (cut < rest.size() && !separator(rest[cut])) ++cut;
+        const QStringView alternative = str::trim(rest.left(cut));
+        rest = cut < rest.size() ? rest.mid(cut + 1) : QStringView();
+        // Its words.
+        QStringView words[8];
+        int count = 0;
+        bool more = false;
+        for (qsizetype i = 0; i < alternative.size();) {
+            while (i < alternative.size() && blank(alternative[i])) ++i;
+            const qsizetype from = i;
+            while (i < alternative.size() && !blank(alternative[i])) ++i;
+            if (i == from) break;
+            if (count < 8) words[count++] = alternative.mid(from, i - from);
+            else more = true;
+        }
+        if (count == 0) continue;
+        if (!particle.isEmpty()) {
+            visit(particle, words[0], true);
+            continue;
+        }
+        if (count == 1 && !more) {
+            if (words[0] != u"-") visit(QStringView(), words[0], true);
+            continue;
+        }
+        for (int w = 0; w < count; ++w) visit(QStringView(), words[w], false);
+    }
+}
+
+} // namespace
+
+std::vector<TOneWordForm> oneWordForms(TLanguage lang, const QString& infinitive, QStringView form)
+{
+    std::vector<TOneWordForm> out;
+    eachWord(separableParticles(lang), infinitive, form, [&](QStringView particle, QStringView word, bool whole) {
+        QString w = folded(word, particle);
+        if (!w.isEmpty()) out.push_back({std::move(w), whole});
+    });
+    return out;
+}
+
+QStringList knownVerbList(TLanguage lang, const QStringList& fileVerbs)
+{
+    QStringList verbs = fileVerbs;
+    const QStringList& headers = settingsSectionHeaders(lang);
+    for (int i = 0; i < int(headers.size()); ++i) {
+        if (headers[i] == u"[PRÄPOSITIONEN]" || headers[i] == u"[VERB_PREFIXE]") continue;
+        for (const QString& entry : sectionList(lang, i)) {
+            const qsizetype comma = entry.indexOf(QLatin1Char(','));
+            verbs << str::trim(comma < 0 ? entry : entry.left(comma));
+        }
+    }
+    const TLanguageModule& m = languageModule(lang);
+    if (!m.builtInLists.empty())
+        for (int i = 0; i < m.builtInLists[0].count; ++i) verbs << m.builtInLists[0].entries[i];
+    // An infinitive is one word of letters; a list's comment or a blank
+    // entry is none.
+    verbs.removeIf([](const QString& v) {
+        return v.isEmpty() || v.contains(QLatin1Char(' ')) || !v.front().isLetter() || v.front().isUpper();
+    });
+    verbs.removeDuplicates();
+    return verbs;
+}
+
+// ---- The index -------------------------------------------------------------------------
+
+TKnownForms::~TKnownForms() = default;
+
+template <typename Visit> void TKnownForms::conjugateEach(const QString& verb, bool wordsOnly, Visit visit)
+{
+    const TLanguageDescription& d = languageDescription(m_lang);
+    const char* variant = d.search.variantSwitch;
+    for (int v = 0; v < (variant ? 2 : 1); ++v) {
+        if (variant) {
+            TEngineSettings s = m_settings;
+            if (bool* field = engineSwitchField(s, m_lang, variant)) *field = v == 1;
+            m_engine->setSettings(s);
+        }
+        for (bool masculine : {true, false}) {
+            if (!masculine && !d.genderedForms) break;
+            TConjugationRequest request;
+            request.verb = verb;
+            request.masculine = masculine;
+            if (!m_engine->conjugate(request).ok) continue;
+            for (TMode m = 0; m < ModeCount; ++m)
+                for (TTense t = 0; t < TenseCount; ++t) {
+                    // The persons of a cell often share its form (a
+                    // participle, most English forms): one that repeats the
+                    // person before it is visited once, where only the
+                    // words count.
+                    std::array<char16_t, 48> previous;
+                    qsizetype previousSize = -1;
+                    for (TPerson p = 0; p < PersonCount; ++p) {
+                        const QStringView form = m_engine->formView(m, t, p);
+                        if (form.isEmpty()) continue;
+                        if (wordsOnly && form.size() == previousSize &&
+                            std::equal(form.begin(), form.end(), previous.begin(), previous.begin() + previousSize,
+                                       [](QChar a, char16_t b) { return a.unicode() == b; }))
+                            continue;
+                        previousSize = form.size() <= qsizetype(previous.size()) ? form.size() : -1;
+                        if (previousSize >= 0)
+                            std::transform(form.begin(), form.end(), previous.begin(), [](QChar c) { return c.unicode(); });
+                        visit(TCellRef{m, t}, p, form);
+                    }
+                }
+        }
+    }
+    if (variant) m_engine->setSettings(m_settings);
+}
+
+TKnownForms::TKnownForms(TLanguage lang, const QStringList& verbs, const TEngineSettings& settings)
+    : m_lang(lang), m_verbs(verbs), m_settings(settings), m_engine(makeEngine(lang, settings))
+{
+    // The words that stand in compound forms beside the verb's own: the
+    // auxiliaries' forms, and any word the compound forms of two verbs share
+    // (a pronoun, an article, a separable particle).
+    m_particles = separableParticles(lang);
+    QSet<uint32_t> helpers;
+    for (const char* aux : auxiliaryVerbs()[lang]) {
+        const QString verb = QString::fromUtf8(aux);
+        conjugateEach(verb, true, [&](TCellRef, TPerson, QStringView form) {
+            eachWord(m_particles, verb, form,
+                     [&](QStringView particle, QStringView word, bool) { helpers.insert(keyOf(word, particle)); });
+        });
+    }
+    QHash<uint32_t, int> partOwner;   // a word of compound forms: its one verb, or -1 for two
+    std::vector<Entry> parts;
+    std::vector<uint32_t> whole, part;
+    for (int i = 0; i < int(verbs.size()); ++i) {
+        whole.clear();
+        part.clear();
+        // (The persons of a cell often share a form: a key just taken is
+        // not taken again.)
+        auto take = [](std::vector<uint32_t>& keys, uint32_t k) {
+            if (keys.empty() || keys.back() != k) keys.push_back(k);
+        };
+        conjugateEach(verbs[i], true, [&](TCellRef, TPerson, QStringView form) {
+            if (plainWord(form)) {
+                take(whole, keyOf(form));
+                return;
+            }
+            eachWord(m_particles, verbs[i], form, [&](QStringView particle, QStringView word, bool isWhole) {
+                take(isWhole ? whole : part, keyOf(word, particle));
+            });
+        });
+        std::sort(whole.begin(), whole.end());
+        whole.erase(std::unique(whole.begin(), whole.end()), whole.end());
+        std::sort(part.begin(), part.end());
+        part.erase(std::unique(part.begin(), part.end()), part.end());
+        for (uint32_t k : whole) m_entries.push_back({k, uint32_t(i)});
+        for (uint32_t k : part) {
+            if (std::binary_search(whole.begin(), whole.end(), k) || helpers.contains(k)) continue;
+            auto at = partOwner.find(k);
+            if (at == partOwner.end()) {
+                partOwner.insert(k, i);
+                parts.push_back({k, uint32_t(i)});
+            } else if (*at != i) {
+                *at = -1;
+            }
+        }
+    }
+    for (const Entry& e : parts)
+        if (partOwner.value(e.key) == int(e.verb)) m_entries.push_back(e);
+    std::sort(m_entries.begin(), m_entries.end());
+    m_entries.erase(std::unique(m_entries.begin(), m_entries.end()), m_entries.end());
+    m_entries.shrink_to_fit();
+}
+
+std::vector<int> TKnownForms::candidates(const QString& word) const
+{
+    const uint32_t key = keyOf(word);
+    auto range = std::equal_range(m_entries.begin(), m_entries.end(), Entry{key, 0},
+                                  [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    std::vector<int> out;
+    for (auto it = range.first; it != range.second; ++it) out.push_back(int(it->verb));
+    return out;
+}
+
+std::vector<TKnownHit> TKnownForms::find(const QString& word)
+{
+    const QString w = folded(word);
+    const uint32_t key = keyOf(w);
+    std::vector<TKnownHit> hits;
+    for (int i : candidates(word)) {
+        TKnownHit hit{m_verbs[i], {}};
+        std::vector<TKnownCell> partCells;
+        conjugateEach(m_verbs[i], false, [&](TCellRef cell, TPerson p, QStringView form) {
+            if (plainWord(form) && keyOf(form) != key) return;
+            eachWord(m_particles, m_verbs[i], form, [&](QStringView particle, QStringView word, bool isWhole) {
+                if (keyOf(word, particle) != key || folded(word, particle) != w) return;
+                std::vector<TKnownCell>& cells = isWhole ? hit.cells : partCells;
+                const TKnownCell c{cell, p};
+                if (std::find(cells.begin(), cells.end(), c) == cells.end()) cells.push_back(c);
+            });
+        });
+        if (hit.cells.empty()) hit.cells = std::move(partCells);
+        if (hit.cells.empty()) continue;   // a form that only shares the key
+        std::sort(hit.cells.begin(), hit.cells.end(), [](const TKnownCell& a, const TKnownCell& b) {
+            return std::tie(a.cell.mode, a.cell.tense, a.person) < std::tie(b.cell.mode, b.cell.tense, b.person);
+        });
+        hits.push_back(std::move(hit));
+    }
+    return hits;
+}
+
+size_t TKnownForms::bytes() const
+{
+    size_t n = sizeof(*this) + m_entries.capacity() * sizeof(Entry);
+    for (const QString& v : m_verbs) n += sizeof(QString) + size_t(v.capacity() + 1) * sizeof(QChar) + 16;
+    return n;
+}
+
+// ---- The kept indexes ------------------------------------------------------------------
+
+namespace {
+
+std::array<std::unique_ptr<TKnownForms>, LanguageCount>& kept()
+{
+    static std::array<std::unique_ptr<TKnownForms>, LanguageCount> indexes;
+    return indexes;
+}
+
+} // namespace
+
+TKnownForms& knownForms(TLanguage lang, const QStringList& fileVerbs)
+{
+    const QStringList verbs = knownVerbList(lang, fileVerbs);
+    const TEngineSettings& settings = languageEngine(lang).settings();
+    std::unique_ptr<TKnownForms>& index = kept()[lang];
+    if (!index || !index->builtFor(verbs, settings)) {
+        index.reset();   // the old one goes before the new one is built
+        index = std::make_unique<TKnownForms>(lang, verbs, settings);
+    }
+    return *index;
+}
+
+size_t knownFormsBytes()
+{
+    size_t n = 0;
+    for (const auto& index : kept())
+        if (index) n += index->bytes();
+    return n;
+}
+
+void dropKnownForms()
+{
+    for (auto& index : kept()) index.reset();
+}

@@ -1,0 +1,108 @@
+#pragma once
+// The forms of the verbs the program knows, for the infinitive search: the
+// infinitives of the learner's verb file and those the language's settings
+// lists and built-in model lists name. Every one of them is conjugated once,
+// in every cell, into a compact index from the form (lower-cased) to the
+// verbs that have it; a search looks the typed word up there and conjugates
+// again only the few verbs found, to name the cells the word stands in.
+#include "engines/enginesettings.h"
+#include "engines/langdescription.h"
+#include "language/languages.h"
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TEngine;
+
+// A cell and person a known verb has the word in.
+struct TKnownCell {
+    TCellRef cell;
+    TPerson person;
+    bool operator==(const TKnownCell& o) const
+    {
+        return cell.mode == o.cell.mode && cell.tense == o.cell.tense && person == o.person;
+    }
+};
+
+// A known verb that has the word, with the cells it stands in: those where
+// it is a whole form ("angefangen": the participle), or, where it is none,
+// those whose compound form holds it ("anfange": "fange an").
+struct TKnownHit {
+    QString verb;
+    std::vector<TKnownCell> cells;
+};
+
+// The one-word forms a cell's form gives: its alternatives ("dirigiera,
+// dirigiese"; "rust / rust u uit"), each a whole word, a separable verb's
+// parts joined as written in a subordinate clause ("fange an": anfange), or
+// the words of a compound form (auxiliary, participle); whole tells which.
+// Lower-cased; an elided pronoun ("m'") is dropped.
+struct TOneWordForm {
+    QString word;
+    bool whole;
+};
+std::vector<TOneWordForm> oneWordForms(TLanguage lang, const QString& infinitive, QStringView form);
+
+// The verbs the program knows in a language, each once, in this order: the
+// verb file's (as verbFileInfinitives gives them), those of the settings
+// lists (the first field of an entry; the lists of prefixes aside), and the
+// engine's model verbs.
+QStringList knownVerbList(TLanguage lang, const QStringList& fileVerbs);
+
+class TKnownForms {
+public:
+    // Conjugates every verb of verbs with an engine of the language given
+    // these settings (and, where the search runs a variant, with its switch
+    // off and on).
+    TKnownForms(TLanguage lang, const QStringList& verbs, const TEngineSettings& settings);
+    ~TKnownForms();
+    TKnownForms(const TKnownForms&) = delete;
+    TKnownForms& operator=(const TKnownForms&) = delete;
+
+    // The known verbs that have word as a form, in the order of the verbs.
+    std::vector<TKnownHit> find(const QString& word);
+    // The indexes of the verbs the index names for word (no conjugation):
+    // those of find, and rarely one whose form only shares the key.
+    std::vector<int> candidates(const QString& word) const;
+
+    bool builtFor(const QStringList& verbs, const TEngineSettings& settings) const
+    {
+        return m_settings == settings && m_verbs == verbs;
+    }
+    const QStringList& verbs() const { return m_verbs; }
+    // What the index keeps, in bytes (its entries and its verbs' names).
+    size_t bytes() const;
+
+private:
+    struct Entry {
+        uint32_t key;
+        uint32_t verb;
+        bool operator<(const Entry& o) const { return key != o.key ? key < o.key : verb < o.verb; }
+        bool operator==(const Entry& o) const { return key == o.key && verb == o.verb; }
+    };
+    // Visits every cell's form of verb (both genders, both variants);
+    // wordsOnly skips a person whose form repeats the one before it.
+    template <typename Visit> void conjugateEach(const QString& verb, bool wordsOnly, Visit visit);
+
+    TLanguage m_lang;
+    QStringList m_verbs;
+    TEngineSettings m_settings;
+    std::unique_ptr<TEngine> m_engine;
+    QSet<QString> m_particles;      // the separable particles, where the language has them
+    std::vector<Entry> m_entries;   // sorted
+};
+
+// The index of the language for the verbs known with these file verbs and
+// the shared engine's present settings: built on the first search, kept
+// until the verb file's verbs, the settings lists or the settings change.
+TKnownForms& knownForms(TLanguage lang, const QStringList& fileVerbs);
+// What the kept indexes of all languages hold, in bytes.
+size_t knownFormsBytes();
+// Drops the kept indexes (the next search builds them anew).
+void dropKnownForms();
