@@ -94,7 +94,7 @@ TEST_F(TrainingTest, EveryChoiceIsAFormOfTheVerbAndOnlyTheRightOneIsRight)
                     Reading r;
                     if (shown) r.pronoun = funcGetPronoun(lang, form, t.mode, p, male);
                     for (const QString& f : procExpandAlternatives(form).split(QLatin1Char(','))) r.forms << str::trim(f);
-                    readings.insert(r.pronoun + funcGetForm(lang, t.mode, t.tense, p), r);
+                    readings.insert(formWithPronouns(lang, r.pronoun, funcGetForm(lang, t.mode, t.tense, p), t.mode, p, male), r);
                 }
             return readings;
         };

@@ -5,6 +5,7 @@
 #include "language/strutil.h"
 #include "engines/langmodule.h"
 #include "training/core/traininghooks.h"
+#include "training/core/verbengine.h"
 #include "platform/registry.h"
 
 // ---- Engine options ------------------------------------------------------------------
@@ -742,7 +743,8 @@ TChoice choiceOf(TLanguage lang, TMode mode, TTense tense, TPerson person, bool 
     const QString trimmed = str::trim(c.form);
     if (trimmed.isEmpty() || trimmed == QLatin1String("-")) return {};
     if (multiPronounShown(lang, setting)) c.pronoun = funcGetPronoun(lang, c.form, mode, person, male);
-    c.text = c.pronoun + c.form;
+    // Each form of a list with the pronoun it takes: je suis monté, j'ai monté.
+    c.text = formWithPronouns(lang, c.pronoun, c.form, mode, person, male);
     return c;
 }
 
