@@ -230,7 +230,7 @@ bool objectlessHebben(QStringView verb)
 {
     static constexpr std::u16string_view verbs[] = {
         u"abseilen",  u"crossen",   u"druipen",  u"druppelen", u"dwarrelen", u"flitsen",  u"hinkepinken",
-        u"hotsen",    u"kajakken",  u"kitesurfen", u"koersen", u"laveren",   u"rossen",   u"slalommen",
+        u"hotsen",    u"kitesurfen", u"koersen", u"laveren",   u"rossen",    u"slalommen",
         u"snorren",   u"surfen",    u"tippelen", u"toeren",    u"trekkebenen", u"tuffen", u"windsurfen",
         u"zigzaggen", u"zwerven",   u"zwieren"};
     for (const std::u16string_view v : verbs)
