@@ -229,8 +229,10 @@ namespace {
 bool objectlessHebben(QStringView verb)
 {
     static constexpr std::u16string_view verbs[] = {
-        u"abseilen", u"druipen",     u"druppelen", u"dwarrelen", u"flitsen", u"hinkepinken", u"kitesurfen",
-        u"rossen",   u"surfen",      u"trekkebenen", u"tuffen",  u"windsurfen", u"zwerven",  u"zwieren"};
+        u"abseilen",  u"crossen",   u"druipen",  u"druppelen", u"dwarrelen", u"flitsen",  u"hinkepinken",
+        u"hotsen",    u"kitesurfen", u"koersen", u"laveren",   u"rossen",    u"slalommen",
+        u"snorren",   u"surfen",    u"tippelen", u"toeren",    u"trekkebenen", u"tuffen", u"windsurfen",
+        u"zigzaggen", u"zwerven",   u"zwieren"};
     for (const std::u16string_view v : verbs)
         if (verb == QStringView(v.data(), qsizetype(v.size()))) return true;
     return false;

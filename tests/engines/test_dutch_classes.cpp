@@ -1157,3 +1157,49 @@ TEST_F(DutchVerbClassesTest, DirectionBeforeAMotionVerbWithHebbenFirst)
     }
     EXPECT_EQ(boxes.count(), 0);
 }
+
+// A verb of motion that names the manner of moving takes hebben for the
+// movement as an activity and zijn beside it with a goal or a path (heeft
+// een uur gecrost, is door het bos gecrost); a particle of direction before
+// it gives zijn alone (is weggetoerd, weggesnord), unless the compound takes
+// an object (heeft de dader opgesnord). A verb of a change of state without
+// an object takes zijn alone (de bloemen zijn verslenst). Sound verbs with a
+// secondary use of motion, dancing and the look-alikes of the prefixed
+// verbs keep hebben.
+TEST_F(DutchVerbClassesTest, MannerOfMotionAndChangeOfState)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"crossen", "heeft gecrost, is gecrost"},
+        {"koersen", "heeft gekoerst, is gekoerst"},
+        {"toeren", "heeft getoerd, is getoerd"},
+        {"zigzaggen", "heeft gezigzagd, is gezigzagd"},
+        {"snorren", "heeft gesnord, is gesnord"},
+        {"laveren", "heeft gelaveerd, is gelaveerd"},
+        {"tippelen", "heeft getippeld, is getippeld"},
+        {"hotsen", "heeft gehotst, is gehotst"},
+        {"slalommen", "heeft geslalomd, is geslalomd"},
+        {"kajakken", "is gekajakt, heeft gekajakt"},
+        {"wegkajakken", "is weggekajakt"},
+        {"wegtoeren", "is weggetoerd"},
+        {"wegsnorren", "is weggesnord"},
+        {"wegkoersen", "is weggekoerst"},
+        {"meetoeren", "heeft meegetoerd, is meegetoerd"},
+        {"rondtoeren", "heeft rondgetoerd"},
+        {"opsnorren", "heeft opgesnord"},
+        {"gieren", "heeft gegierd"},
+        {"dansen", "heeft gedanst"},
+        {"verslensen", "is verslenst"},
+        {"verwijven", "is verwijfd"},
+        {"kalen", "is gekaald"},
+        {"verzuilen", "is verzuild"},
+        {"ontzuilen", "is ontzuild"},
+        {"verwijden", "heeft verwijd"},
+        {"verzuimen", "heeft verzuimd"},
+        {"ontvetten", "heeft ontvet"},
+    };
+    for (const auto& [verb, perfect] : cases) {
+        ASSERT_TRUE(conjugateShowing(QString::fromUtf8(verb), true, true, true)) << verb;
+        EXPECT_EQ(form(0, 4, 2), perfect) << verb;
+    }
+    EXPECT_EQ(boxes.count(), 0);
+}
