@@ -990,6 +990,21 @@ void TDutchEngine::addSecondReading(const TConjugationRequest& request, bool& se
     }
 }
 
+namespace {
+bool givesNoOrder(const QString& complement, const QString& infinitive)
+{
+    struct Entry {
+        QStringView complement, infinitive;
+    };
+    static const Entry entries[] = {{u"", u"kosten"},        {u"", u"heten"},        {u"honger", u"hebben"},
+                                    {u"dorst", u"hebben"},   {u"waard", u"zijn"}};
+    for (const Entry& x : entries)
+        if (infinitive == x.infinitive && QStringView(complement).compare(x.complement, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+} // namespace
+
 bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool ShowHints, bool, bool withPattern)
 {
     if (Verb.isEmpty()) {
@@ -1183,8 +1198,13 @@ bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Show
         for (int s : simpleSlots)
             for (QString& form : FormsDut[s]) appendWordToEach(form, ComplementDut);
         appendWord(m_result.imperative, ComplementDut);
-        // Nobody is told to be born.
-        if (m_participleComplement) m_result.imperative = dash();
+    }
+    // Nobody is told to be born, to be hungry or thirsty, to cost, to be
+    // worth or to be called: these verbs, each as typed whole, have no
+    // imperative (heb geduld, verkoste keep theirs).
+    if (m_participleComplement || (!m_result.reflexive && givesNoOrder(ComplementDut, inf))) {
+        m_result.imperative = dash();
+        m_result.irregularMarksNonFinite[MarkImperativeDut] = false;
     }
     const QString& sep = SeparablePrefixDut;
     if (!sep.isEmpty()) {

@@ -3,6 +3,7 @@
 // corrected by the three irregular passes, and completed with agreement,
 // passive, reflexive pronouns, compound tenses and the complement.
 #include "engines/french.h"
+#include <algorithm>
 #include <optional>
 
 #include "language/verbext.h"
@@ -563,6 +564,17 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
     // 19.
     if ((ending == QLatin1String("re") || ending == QLatin1String("oir")) && e.forms[sfPresent][2].isEmpty())
         e.forms[sfPresent][2] = QStringLiteral("il -");
+
+    // Nobody is ordered to be born, to cost, to be worth, to happen, to
+    // be called or to be hungry or thirsty: these verbs, each as typed
+    // whole, have no imperative, as devoir (aie confiance, appelle-le,
+    // passe-toi de sucre keep theirs).
+    static const QStringView givesNoOrder[] = {u"naître",     u"coûter",     u"valoir",    u"se passer",
+                                               u"s'appeler", u"avoir faim", u"avoir soif"};
+    if (std::find(std::begin(givesNoOrder), std::end(givesNoOrder), QStringView(inputVerb)) != std::end(givesNoOrder)) {
+        for (int p = 0; p < PersonCount; ++p) set(e.forms[sfImperatif][p], {u"-"});
+        e.out.irregularMarks[MarkRowOfSlotFra[sfImperatif]].fill(false);
+    }
 
     // 20: no participe passé, no compound tenses; the gérondif is built on
     // the participe présent and stays (en renaissant, en gisant), except in

@@ -10,6 +10,7 @@
 #include "engines/kit_messages.h"
 #include "engines/kit_passrows.h"
 #include "engines/kit_predicate.h"
+#include <algorithm>
 
 namespace {
 
@@ -554,10 +555,12 @@ bool funcConjugateIta(TItalianEngine& e, const QString& Verb, bool ShowErrors, b
         if (ShowErrors) kit::showNotConjugable(messageWords, verbSource(), base);
         return false;
     }
-    // Nobody is ordered to happen or to cost: succedere, accadere, avvenire
-    // and costare have no imperative, as dovere.
-    if (!e.reflexive && e.complement.isEmpty() &&
-        (base == u"succedere" || base == u"accadere" || base == u"avvenire" || base == u"costare")) {
+    // Nobody is ordered to happen, to cost, to be worth, to be born, to be
+    // called or to be hungry or thirsty: these verbs, each as typed whole,
+    // have no imperative, as dovere (abbi pazienza, chiamalo keep theirs).
+    static const QStringView givesNoOrder[] = {u"succedere", u"accadere",  u"avvenire",   u"costare",   u"valere",
+                                               u"nascere",   u"chiamarsi", u"avere fame", u"avere sete"};
+    if (std::find(std::begin(givesNoOrder), std::end(givesNoOrder), QStringView(whole)) != std::end(givesNoOrder)) {
         for (int p = 0; p < PersonCount; ++p) set(e.forms[slImperativo][p], {u"-"});
         e.out.irregularMarks[slImperativo].fill(false);
     }

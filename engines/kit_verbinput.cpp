@@ -31,9 +31,10 @@ bool givesNoOrder(const TVerbInput& in, std::initializer_list<const char16_t*> m
 {
     const QStringView complement(in.complement);
     if (complement == u"que" || complement.startsWith(u"que ")) return true;
-    if (!in.complement.isEmpty() || in.reflexive) return false;
+    // Each name is the whole typed verb: "poder", "llamarse", "tener hambre".
+    const QString whole = in.complement.isEmpty() ? in.verb : in.verb + QLatin1Char(' ') + in.complement;
     for (const char16_t* m : modals)
-        if (QStringView(in.infinitive) == QStringView(m)) return true;
+        if (QStringView(whole) == QStringView(m)) return true;
     return false;
 }
 

@@ -25,10 +25,10 @@ enum TSeSpelling { JoinedSe, HyphenatedSe };
 void splitVerb(const QString& lowered, TVerbInput& out, TSeSpelling se = JoinedSe);
 
 // Whether the verb gives no order of its own, so has no imperative: one of
-// the verbs named without a complement (the modal verbs, Spanish poder,
-// deber; the verbs whose subject undergoes them, ocurrir, costar), or a
-// verb with "que" and an infinitive after it (tener que, ter que, haber
-// que: "ten que" is no imperative).
+// the verbs named, each as typed whole (the modal verbs, Spanish poder,
+// deber; the verbs whose subject undergoes them, ocurrir, costar, valer,
+// llamarse, tener hambre), or a verb with "que" and an infinitive after it
+// (tener que, ter que, haber que: "ten que" is no imperative).
 bool givesNoOrder(const TVerbInput& in, std::initializer_list<const char16_t*> modals);
 
 } // namespace iberian

@@ -4,6 +4,7 @@
 // verb's settings entry; the ending tables of the class build both voices.
 // The whole irregular verbs and the esse, ire and ferre families are
 // corrected afterwards by the passes in latein_irregular.cpp.
+#include <algorithm>
 #include "engines/latein.h"
 #include "engines/latein_internal.h"
 
@@ -602,6 +603,19 @@ bool TLatinEngine::funcConjugateLat(const QString& Verb, bool ShowErrors, bool S
         for (int s : {slSubjPresLat, slSubjImpfLat, slSubjPerfLat, slSubjPlupLat}) off(s, {0, 1, 2, 3, 4, 5});
         off(slImp1Lat, {4});
         off(slImp2Lat, {1, 2, 4, 5});
+    }
+    // Nobody is ordered to owe as a duty, to happen, to cost, to be born,
+    // to be called or to be hungry or thirsty: these verbs, each as typed
+    // whole, have no imperative (debe, accide, nascere are none).
+    static const QStringView givesNoOrder[] = {u"debere", u"accidere", u"constare", u"nasci",
+                                               u"vocari", u"esurire",  u"sitire"};
+    if (ComplementLat.isEmpty() &&
+        std::find(std::begin(givesNoOrder), std::end(givesNoOrder), QStringView(verb)) != std::end(givesNoOrder)) {
+        for (int slot : {slImp1Lat, slImp2Lat})
+            for (int p = 0; p < PersonCount; ++p) {
+                FormsLat[slot][p] = dash();
+                m_result.irregularMarks[slot][p] = false;
+            }
     }
     if (fillPattern) procFillVerbExtensionFormsLat();
 

@@ -310,8 +310,10 @@ bool funcConjugatePor(TPortugueseEngine& e, const QString& VerbArg, bool ShowErr
     // A modal verb, and ter or haver with "que", give no order of their
     // own: no imperative (pode, deve, tem que are none in their meaning);
     // nor do the verbs whose subject undergoes them unasked (acontecer,
-    // ocorrer, custar, nascer).
-    if (iberian::givesNoOrder(in, {u"poder", u"dever", u"acontecer", u"ocorrer", u"custar", u"nascer"})) {
+    // ocorrer, custar, nascer, valer: vale cem euros; chamar-se; ter fome,
+    // ter sede).
+    if (iberian::givesNoOrder(in, {u"poder", u"dever", u"acontecer", u"ocorrer", u"custar", u"nascer", u"valer",
+                                   u"chamar-se", u"chamarse", u"ter fome", u"ter sede"})) {
         for (int p = 0; p < PersonCount; ++p) kit::set(e.forms[spImperativo][p], {u"-"});
         kit::markRow(e.out.irregularMarks, MarkRowPor[spImperativo], false);
     }

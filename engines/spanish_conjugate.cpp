@@ -300,8 +300,10 @@ bool funcConjugateSpa(TSpanishEngine& e, const QString& Verb, bool ShowErrors, b
     // A modal verb, and tener or haber with "que", give no order of their
     // own: no imperative (puede, debe, ten que are none in their meaning);
     // nor do the verbs whose subject undergoes them unasked (ocurrir,
-    // acontecer, costar, nacer).
-    if (iberian::givesNoOrder(in, {u"poder", u"deber", u"soler", u"ocurrir", u"acontecer", u"costar", u"nacer"})) {
+    // acontecer, costar, nacer, valer: vale cien euros; llamarse; tener
+    // hambre, tener sed).
+    if (iberian::givesNoOrder(in, {u"poder", u"deber", u"soler", u"ocurrir", u"acontecer", u"costar", u"nacer", u"valer",
+                                   u"llamarse", u"tener hambre", u"tener sed"})) {
         for (int p = 0; p < PersonCount; ++p) set(e.forms[slImperativo][p], {dash()});
         kit::markRow(e.out.irregularMarks, slImperativo, false);
     }

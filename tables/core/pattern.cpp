@@ -41,8 +41,11 @@ bool patternAvailable(TLanguage lang) { return engineAvailable(lang) && patternB
 
 void TPatternContext::irregular(int p, const QString& x) const
 {
-    out.marks[p] = true;
-    out.lines[p] = rq.showIrregular ? x : uiTexts().Irregular;
+    // A cell the verb lacks (no imperative of nascere, poder) is no
+    // irregular form: its line is "-", as in the table.
+    const bool lacking = x == QLatin1String("-");
+    out.marks[p] = !lacking;
+    out.lines[p] = rq.showIrregular || lacking ? x : uiTexts().Irregular;
 }
 
 bool funcBuildPattern(const TVerbSet& verbs, TLanguage lang, const TPatternRequest& rq, TPatternResult& out)

@@ -560,3 +560,33 @@ TEST_F(DutchEngineTest, VerbsThatAreInseparableAndSeparable)
     }
     EXPECT_EQ(boxes.count(), 0);
 }
+
+// Nobody is told to be born, to be hungry or thirsty, to cost, to be worth
+// or to be called: those verbs have no imperative (and no mark on it); the
+// verbs built on them and the expressions with another complement keep
+// theirs.
+TEST_F(DutchEngineTest, VerbsWhoseSubjectUndergoesThemHaveNoImperative)
+{
+    struct Case {
+        const char* verb;
+        const char* imperative;
+    };
+    const Case cases[] = {
+        {"kosten", "-"},
+        {"heten", "-"},
+        {"honger hebben", "-"},
+        {"dorst hebben", "-"},
+        {"waard zijn", "-"},
+        {"geboren worden", "-"},
+        {"verkosten", "verkost / verkost u"},
+        {"geduld hebben", "heb / hebt u geduld"},
+        {"aanwezig zijn", "wees / weest u aanwezig"},
+        {"hebben", "heb / hebt u"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(conjugate(c.verb)) << c.verb;
+        EXPECT_EQ(u8(result().imperative), c.imperative) << c.verb;
+        EXPECT_EQ(form(5, 0, 1), c.imperative) << c.verb;
+        if (std::string(c.imperative) == "-") EXPECT_FALSE(result().irregularMarksNonFinite[MarkImperativeDut]) << c.verb;
+    }
+}

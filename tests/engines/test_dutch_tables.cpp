@@ -160,7 +160,7 @@ const VerbTable tables[] = {
      "heb me vergist", "had me vergist", "zal me vergissen", "zal me vergist hebben", "zou me vergissen", "zou me vergist hebben", "zich vergissend", "zich vergist", "het zich vergissen", "vergis je / vergist u zich"},
     {"honger hebben", "heb honger/hebt honger/heeft honger/hebben honger/hebben honger/hebben honger",
      "had honger/had honger/had honger/hadden honger/hadden honger/hadden honger",
-     "heb honger gehad", "had honger gehad", "zal honger hebben", "zal honger gehad hebben", "zou honger hebben", "zou honger gehad hebben", "honger hebbend", "honger gehad", "het honger hebben", "heb / hebt u honger"},
+     "heb honger gehad", "had honger gehad", "zal honger hebben", "zal honger gehad hebben", "zou honger hebben", "zou honger gehad hebben", "honger hebbend", "honger gehad", "het honger hebben", "-"},
 };
 
 } // namespace

@@ -75,7 +75,7 @@ const FullTable tables[] = {
     {"offrir", "offre/offres/offre/offrons/offrez/offrent", "offrais/offrais/offrait/offrions/offriez/offraient", "offrirai/offriras/offrira/offrirons/offrirez/offriront", "offris/offris/offrit/offrîmes/offrîtes/offrirent", "offre/offres/offre/offrions/offriez/offrent", "offrisse/offrisses/offrît/offrissions/offrissiez/offrissent", "offrirais/offrirais/offrirait/offririons/offririez/offriraient", "-/offre/-/offrons/offrez/-", "offrant", "offert/offert", "ai offert/as offert/a offert/avons offert/avez offert/ont offert"},
     {"conduire", "conduis/conduis/conduit/conduisons/conduisez/conduisent", "conduisais/conduisais/conduisait/conduisions/conduisiez/conduisaient", "conduirai/conduiras/conduira/conduirons/conduirez/conduiront", "conduisis/conduisis/conduisit/conduisîmes/conduisîtes/conduisirent", "conduise/conduises/conduise/conduisions/conduisiez/conduisent", "conduisisse/conduisisses/conduisît/conduisissions/conduisissiez/conduisissent", "conduirais/conduirais/conduirait/conduirions/conduiriez/conduiraient", "-/conduis/-/conduisons/conduisez/-", "conduisant", "conduit/conduit", "ai conduit/as conduit/a conduit/avons conduit/avez conduit/ont conduit"},
     {"connaître", "connais/connais/connaît/connaissons/connaissez/connaissent", "connaissais/connaissais/connaissait/connaissions/connaissiez/connaissaient", "connaîtrai/connaîtras/connaîtra/connaîtrons/connaîtrez/connaîtront", "connus/connus/connut/connûmes/connûtes/connurent", "connaisse/connaisses/connaisse/connaissions/connaissiez/connaissent", "connusse/connusses/connût/connussions/connussiez/connussent", "connaîtrais/connaîtrais/connaîtrait/connaîtrions/connaîtriez/connaîtraient", "-/connais/-/connaissons/connaissez/-", "connaissant", "connu/connu", "ai connu/as connu/a connu/avons connu/avez connu/ont connu"},
-    {"naître", "nais/nais/naît/naissons/naissez/naissent", "naissais/naissais/naissait/naissions/naissiez/naissaient", "naîtrai/naîtras/naîtra/naîtrons/naîtrez/naîtront", "naquis/naquis/naquit/naquîmes/naquîtes/naquirent", "naisse/naisses/naisse/naissions/naissiez/naissent", "naquisse/naquisses/naquît/naquissions/naquissiez/naquissent", "naîtrais/naîtrais/naîtrait/naîtrions/naîtriez/naîtraient", "-/nais/-/naissons/naissez/-", "naissant", "né/nés", "suis né/es né/est né/sommes nés/êtes nés/sont nés"},
+    {"naître", "nais/nais/naît/naissons/naissez/naissent", "naissais/naissais/naissait/naissions/naissiez/naissaient", "naîtrai/naîtras/naîtra/naîtrons/naîtrez/naîtront", "naquis/naquis/naquit/naquîmes/naquîtes/naquirent", "naisse/naisses/naisse/naissions/naissiez/naissent", "naquisse/naquisses/naquît/naquissions/naquissiez/naquissent", "naîtrais/naîtrais/naîtrait/naîtrions/naîtriez/naîtraient", "-/-/-/-/-/-", "naissant", "né/nés", "suis né/es né/est né/sommes nés/êtes nés/sont nés"},
     {"craindre", "crains/crains/craint/craignons/craignez/craignent", "craignais/craignais/craignait/craignions/craigniez/craignaient", "craindrai/craindras/craindra/craindrons/craindrez/craindront", "craignis/craignis/craignit/craignîmes/craignîtes/craignirent", "craigne/craignes/craigne/craignions/craigniez/craignent", "craignisse/craignisses/craignît/craignissions/craignissiez/craignissent", "craindrais/craindrais/craindrait/craindrions/craindriez/craindraient", "-/crains/-/craignons/craignez/-", "craignant", "craint/craint", "ai craint/as craint/a craint/avons craint/avez craint/ont craint"},
     {"peindre", "peins/peins/peint/peignons/peignez/peignent", "peignais/peignais/peignait/peignions/peigniez/peignaient", "peindrai/peindras/peindra/peindrons/peindrez/peindront", "peignis/peignis/peignit/peignîmes/peignîtes/peignirent", "peigne/peignes/peigne/peignions/peigniez/peignent", "peignisse/peignisses/peignît/peignissions/peignissiez/peignissent", "peindrais/peindrais/peindrait/peindrions/peindriez/peindraient", "-/peins/-/peignons/peignez/-", "peignant", "peint/peint", "ai peint/as peint/a peint/avons peint/avez peint/ont peint"},
     {"joindre", "joins/joins/joint/joignons/joignez/joignent", "joignais/joignais/joignait/joignions/joigniez/joignaient", "joindrai/joindras/joindra/joindrons/joindrez/joindront", "joignis/joignis/joignit/joignîmes/joignîtes/joignirent", "joigne/joignes/joigne/joignions/joigniez/joignent", "joignisse/joignisses/joignît/joignissions/joignissiez/joignissent", "joindrais/joindrais/joindrait/joindrions/joindriez/joindraient", "-/joins/-/joignons/joignez/-", "joignant", "joint/joint", "ai joint/as joint/a joint/avons joint/avez joint/ont joint"},
@@ -225,7 +225,7 @@ TEST_F(FrenchEngineTest, PassiveComplementAndImpersonalVerbs)
     }
     EXPECT_EQ(form(0, 0, 0), "ai faim");
     EXPECT_EQ(form(0, 4, 0), "ai eu faim");
-    EXPECT_EQ(form(5, 0, 1), "aie faim");
+    EXPECT_EQ(form(5, 0, 1), "-");
     EXPECT_EQ(form(4, 0, 0), "en ayant faim");
 
     ASSERT_TRUE(conjugateFra(QStringLiteral("pleuvoir"), true));
@@ -300,6 +300,28 @@ TEST_F(FrenchEngineTest, HairSetsItsGroupAndImperative)
     EXPECT_EQ(result().conjugationGroup.toStdString(), "IR (finir)");
     EXPECT_EQ(row(5, 0), "-/hais/-/haïssons/haïssez/-");
     EXPECT_EQ(engine->specials(QStringLiteral("haïr")).toStdString(), "irregular verb");
+}
+
+// Nobody is ordered to be born, to cost, to be worth, to happen, to be
+// called or to be hungry or thirsty: those verbs have no imperative, as
+// devoir; the verbs built on them, the verbs without the reflexive pronoun
+// and the expressions with another complement keep theirs.
+TEST_F(FrenchEngineTest, VerbsWhoseSubjectUndergoesThemHaveNoImperative)
+{
+    expectRowCases({
+        {"naître", 5, 0, "-/-/-/-/-/-"},
+        {"coûter", 5, 0, "-/-/-/-/-/-"},
+        {"valoir", 5, 0, "-/-/-/-/-/-"},
+        {"se passer", 5, 0, "-/-/-/-/-/-"},
+        {"s'appeler", 5, 0, "-/-/-/-/-/-"},
+        {"avoir faim", 5, 0, "-/-/-/-/-/-"},
+        {"avoir soif", 5, 0, "-/-/-/-/-/-"},
+        {"renaître", 5, 0, "-/renais/-/renaissons/renaissez/-"},
+        {"prévaloir", 5, 0, "-/prévaux/-/prévalons/prévalez/-"},
+        {"passer", 5, 0, "-/passe/-/passons/passez/-"},
+        {"appeler", 5, 0, "-/appelle/-/appelons/appelez/-"},
+        {"avoir confiance", 5, 0, "-/aie confiance/-/ayons confiance/ayez confiance/-"},
+    });
 }
 
 TEST_F(FrenchEngineTest, ElisionBeforeVowelsAndHMuetButNotHAspire)

@@ -681,12 +681,25 @@ TEST_F(GermanEngineTest, VerbsThatAreInseparableAndSeparable)
     }
 }
 
-// Nobody is ordered to happen: geschehen has no imperative, as the modal
-// verbs; the verbs of its class keep theirs.
+// Nobody is ordered to happen, to cost, to be worth, to be called, to be
+// born or to be hungry or thirsty: those rows have no imperative, as the
+// modal verbs; the verbs of their class, the verbs built on them and the
+// expressions with another complement keep theirs (hab keine Angst).
 TEST_F(GermanEngineTest, GeschehenHasNoImperative)
 {
     expectRowCases({
         {"geschehen", 5, 0, "-/-/-/-/-/-"},
+        {"kosten", 5, 0, "-/-/-/-/-/-"},
+        {"heißen", 5, 0, "-/-/-/-/-/-"},
+        {"Hunger haben", 5, 0, "-/-/-/-/-/-"},
+        {"Durst haben", 5, 0, "-/-/-/-/-/-"},
+        {"wert sein", 5, 0, "-/-/-/-/-/-"},
+        {"zur Welt kommen", 5, 0, "-/-/-/-/-/-"},
+        {"Angst haben", 5, 0, "-/hab Angst, habe Angst/haben Sie Angst/haben wir Angst/habt Angst/haben sie Angst"},
+        {"anwesend sein", 5, 0, "-/sei anwesend/seien Sie anwesend/seien wir anwesend/seid anwesend/seien sie anwesend"},
+        {"verkosten", 5, 0, "-/verkoste/verkosten Sie/verkosten wir/verkostet/verkosten sie"},
+        {"verheißen", 5, 0, "-/verheiß, verheiße/verheißen Sie/verheißen wir/verheißt/verheißen sie"},
+        {"kommen", 5, 0, "-/komm, komme/kommen Sie/kommen wir/kommt/kommen sie"},
         {"sehen", 5, 0, "-/sieh/sehen Sie/sehen wir/seht/sehen sie"},
         {"gelten", 5, 0, "-/gilt/gelten Sie/gelten wir/geltet/gelten sie"},
     });

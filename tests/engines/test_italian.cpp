@@ -391,7 +391,7 @@ const VerbTable verbs[] = {
      "nasca/nasca/nasca/nasciamo/nasciate/nascano",
      "nascessi/nascessi/nascesse/nascessimo/nasceste/nascessero",
      "nascerei/nasceresti/nascerebbe/nasceremmo/nascereste/nascerebbero",
-     "-/nasci/nasca/nasciamo/nascete/nascano",
+     "-/-/-/-/-/-",
      "nascente", "nato/nati", "nascendo", "sono"},
     {"morire", "muoio/muori/muore/moriamo/morite/muoiono",
      "morivo/morivi/moriva/morivamo/morivate/morivano",
@@ -929,12 +929,22 @@ TEST_F(ItalianEngineTest, PatternObject)
     EXPECT_EQ(u8(pattern().Endings[0][4][0]), "sono ");
 }
 
-// Nobody is ordered to happen or to cost: succedere, accadere, avvenire and
-// costare have no imperative, as dovere; the verbs beside them with an
-// action keep theirs.
+// Nobody is ordered to happen, to cost, to be worth, to be born, to be
+// called or to be hungry or thirsty: succedere, accadere, avvenire,
+// costare, valere, nascere, chiamarsi, avere fame and sete have no
+// imperative, as dovere; the verbs beside them with an action and the
+// expressions with another complement keep theirs.
 TEST_F(ItalianEngineTest, VerbsWhoseSubjectUndergoesThemHaveNoImperative)
 {
     expectRowCases({
+        {"valere", 5, 0, "-/-/-/-/-/-"},
+        {"nascere", 5, 0, "-/-/-/-/-/-"},
+        {"chiamarsi", 5, 0, "-/-/-/-/-/-"},
+        {"avere fame", 5, 0, "-/-/-/-/-/-"},
+        {"avere sete", 5, 0, "-/-/-/-/-/-"},
+        {"chiamare", 5, 0, "-/chiama/chiami/chiamiamo/chiamate/chiamino"},
+        {"avere pazienza", 5, 0, "-/abbi pazienza/abbia pazienza/abbiamo pazienza/abbiate pazienza/abbiano pazienza"},
+        {"rinascere", 5, 0, "-/rinasci/rinasca/rinasciamo/rinascete/rinascano"},
         {"succedere", 5, 0, "-/-/-/-/-/-"},
         {"accadere", 5, 0, "-/-/-/-/-/-"},
         {"avvenire", 5, 0, "-/-/-/-/-/-"},

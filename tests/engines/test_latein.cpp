@@ -571,6 +571,26 @@ TEST_F(LatinEngineTest, NoImperativeIsLeftFromTheVerbBefore)
     EXPECT_EQ(row(5, 1), "-/-/-/-/-/-");
 }
 
+// Nobody is ordered to owe as a duty, to happen, to cost, to be born, to
+// be called or to be hungry or thirsty: those verbs have neither
+// imperative; the verbs they come from keep theirs.
+TEST_F(LatinEngineTest, VerbsWhoseSubjectUndergoesThemHaveNoImperative)
+{
+    for (const char* verb : {"debere", "accidere", "constare", "nasci", "vocari", "esurire", "sitire"}) {
+        ASSERT_TRUE(conjugate(verb));
+        EXPECT_EQ(row(5, 0), "-/-/-/-/-/-") << verb;
+        EXPECT_EQ(row(5, 1), "-/-/-/-/-/-") << verb;
+        for (bool m : result().irregularMarks[slImp1Lat]) EXPECT_FALSE(m) << verb;
+    }
+    expectRowCases({
+        {"habere", 5, 0, "-/habe/-/-/habete/-"},
+        {"cadere", 5, 1, "-/cadito/cadito/-/caditote/cadunto"},
+        {"stare", 5, 0, "-/sta/-/-/state/-"},
+        {"vocare", 5, 0, "-/voca/-/-/vocate/-"},
+        {"audire", 5, 0, "-/audi/-/-/audite/-"},
+    });
+}
+
 TEST_F(LatinEngineTest, EmptyVerbClearsThePatternKey)
 {
     ASSERT_TRUE(conjugate("amare"));

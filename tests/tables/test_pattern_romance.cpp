@@ -19,7 +19,7 @@ protected:
     {
         setUiGerman(false);
         procSetLanguageTexts();
-        for (TLanguage lang : {lgFra, lgIta}) {
+        for (TLanguage lang : {lgFra, lgIta, lgPor, lgSpa}) {
             env.copyShipped(QStringLiteral("flexoro_settings.") + LanguageSuffixes[lang]);
             procLoadSettings(lang);
         }
@@ -102,3 +102,21 @@ TEST_F(RomancePatternTest, ItalianLinesOfVerbsWithLa)
 }
 
 } // namespace
+
+// A verb without an imperative shows no made-up forms in the imperative's
+// pattern: the lines are "-", as in its table; the verb built on it keeps
+// its lines.
+TEST_F(RomancePatternTest, ImperativeLinesOfAVerbWithoutOne)
+{
+    const std::string none = "-|-|-|-|-|-";
+    EXPECT_EQ(lines(lgIta, "nascere", 5, 0), none);
+    EXPECT_EQ(lines(lgIta, "valere", 5, 0), none);
+    EXPECT_EQ(lines(lgSpa, "valer", 5, 0), none);
+    EXPECT_EQ(lines(lgPor, "valer", 5, 0), none);
+    EXPECT_EQ(lines(lgFra, "valoir", 5, 0), none);
+    EXPECT_EQ(lines(lgFra, "naître", 5, 0), none);
+    EXPECT_EQ(lines(lgSpa, "poder", 5, 0), none);
+    EXPECT_EQ(lines(lgIta, "rinascere", 5, 0),
+              "-|verb primitive + i|verb primitive + a|verb primitive + iamo|verb primitive + ete|verb primitive + ano");
+    EXPECT_EQ(lines(lgSpa, "equivaler", 5, 0), "-|verb primitive + e|irregular|irregular|verb primitive + ed|irregular");
+}
