@@ -196,6 +196,13 @@ QString passiveSlotCaption(TLanguage lang, int slot)
     return t && t->passiveCaption ? QString::fromUtf8(t->passiveCaption) : QString();
 }
 
+bool passiveSlotFormed(TLanguage lang, int slot)
+{
+    const auto& table = slotTables()[lang];
+    if (slot < 0 || slot >= int(table.size())) return false;
+    return languageDescription(lang).formsPassive(table[slot].mode, table[slot].tense);
+}
+
 bool funcIsPassive(TMode Mode, TTense Tense)
 {
     const TLanguage lang = trainingLanguage();
@@ -282,4 +289,11 @@ bool funcVerbsHavePassive(TLanguage training, const QString& trainingVerb, TLang
 {
     if (!funcVerbHasPassive(training, trainingVerb)) return false;
     return mother < 0 || mother >= LanguageCount || mother == training || funcVerbHasPassive(mother, motherVerb);
+}
+
+bool funcAsksPassive(TMode Mode, TTense Tense, const QString& trainingVerb, TLanguage mother, const QString& motherVerb)
+{
+    const TLanguage lang = trainingLanguage();
+    if (lang < 0 || !funcIsPassive(Mode, Tense)) return false;
+    return languageDescription(lang).formsPassive(Mode, Tense) && funcVerbsHavePassive(lang, trainingVerb, mother, motherVerb);
 }

@@ -11,12 +11,24 @@ int passiveSlotOf(TLanguage lang, TMode mode, TTense tense);
 int passiveSlotCountOf(TLanguage lang);
 // The caption of the slot as the options dialog lists it; empty when none.
 QString passiveSlotCaption(TLanguage lang, int slot);
+// Whether the language forms the slot's cell in the passive: false for a
+// cell of the table it has no passive of (TLanguageDescription::
+// cellsWithoutPassive), or for no slot.
+bool passiveSlotFormed(TLanguage lang, int slot);
 
 // Whether (Mode, Tense) of the training language is to be asked in the
 // passive: passiveSlots() of its slot. False when trainingLanguage() is no
 // display name or the pair has no slot. The language's use_passive switch
 // is not looked at; the callers combine both.
 bool funcIsPassive(TMode Mode, TTense Tense);
+
+// Whether a question about (Mode, Tense) of the training language is asked
+// in the passive, its passive switch being on: funcIsPassive() of the cell,
+// the language has a passive there (not the Dutch imperative, the German
+// gerund, the Latin supines: TLanguageDescription::cellsWithoutPassive), and
+// the training verb and the mother-language verb of its cue have one
+// (funcVerbsHavePassive). Otherwise the question is asked in the active.
+bool funcAsksPassive(TMode Mode, TTense Tense, const QString& trainingVerb, TLanguage mother, const QString& motherVerb);
 
 // Whether verb (an entry of the language's verb list) has a personal
 // passive: not a verb that the language's settings list among those without

@@ -23,8 +23,9 @@ struct TTenseDescription {
     TTense tense;
     const char* caption;          // as the options page names it (UTF-8)
     const char* captionEnglish;   // in the English UI; null: the same as caption
-    // As the options page of the passive lists it ("mood, tense"; the same in
-    // both UI languages); null: the tense has no passive.
+    // As the passive tense table of the options page names it ("mood,
+    // tense"; the same in both UI languages); null: the tense is not in the
+    // table and has no passive.
     const char* passiveCaption;
     // The persons the tense has; an imperative lacks some.
     TPersonSet persons = AllPersons;
@@ -149,10 +150,21 @@ struct TLanguageDescription {
     // set where there is one (Latin names its tenses in the UI language).
     const TOverviewCaptions* overviewCaptions;
     const TOverviewCaptions* overviewCaptionsEnglish;
+    // The cells of the passive tense table in which the language has no
+    // passive: its passive conjugation leaves them in the active (the Dutch
+    // imperative "maak", the Latin gerund "faciendi") or without a form (the
+    // Italian present participle). A question there is asked in the active,
+    // the options page does not offer them, and a passive cue names the form.
+    std::vector<TCellRef> cellsWithoutPassive = {};
 
     // The tense of (mode, tense), or null when the language has none.
     const TTenseDescription* find(TMode mode, TTense tense) const;
     bool has(TMode mode, TTense tense) const { return find(mode, tense) != nullptr; }
+    // Whether (mode, tense) is a cell of cellsWithoutPassive.
+    bool lacksPassive(TMode mode, TTense tense) const;
+    // Whether the language forms (mode, tense) in the passive: a tense of its
+    // passive tense table that is not among cellsWithoutPassive.
+    bool formsPassive(TMode mode, TTense tense) const;
     // Whether the language has the mood, and whether its forms have persons.
     bool hasMood(TMode mode) const;
     bool personalMood(TMode mode) const;

@@ -181,7 +181,9 @@ TLanguageDescription german()
             "", "ge", false,
             {"sein", "sein", "haben", false},
             germanicSearch(germanSearchCells(), germanSearchCells()),
-            &GermanOverview, nullptr};
+            &GermanOverview, nullptr,
+            // das Machen
+            {{4, 0}}};
 }
 
 TLanguageDescription dutch()
@@ -210,7 +212,9 @@ TLanguageDescription dutch()
             "", "ge", false,
             {"zijn", "zijn", "hebben", false},
             germanicSearch(romanceSearchCells(), germanSearchCells()),
-            &DutchOverview, nullptr};
+            &DutchOverview, nullptr,
+            // makend, het maken, maak!
+            {{3, 0}, {4, 0}, {5, 0}}};
 }
 
 TLanguageDescription english()
@@ -245,7 +249,9 @@ TLanguageDescription english()
             "to ", "", false,
             {nullptr, nullptr, "have", false},
             englishSearch(),
-            &EnglishOverview, nullptr};
+            &EnglishOverview, nullptr,
+            // The perfect continuous tenses (have been making)
+            {{6, 4}, {6, 5}, {6, 6}, {2, 3}}};
 }
 
 TLanguageDescription french()
@@ -312,7 +318,9 @@ TLanguageDescription italian()
             "", "", false,
             {"essere", "essere", "avere", true},
             search(romanceSearchCells(), romanceSearchCells(), {"[DERE]"}),
-            &ItalianOverview, nullptr};
+            &ItalianOverview, nullptr,
+            // The participio presente (facente)
+            {{3, 0}}};
 }
 
 TLanguageDescription portuguese()
@@ -386,7 +394,9 @@ TLanguageDescription spanish()
             {"ser", nullptr, "haber", false},
             alternativesSearch({"[AEO_CER]", "[E_AR]", "[I_AR]", "[O_AR]", "[U_AR]", "[E_ER]", "[O_ER]", "[E_IR_1]",
                                 "[E_IR_2]", "[O_IR]", "[U_IR]"}),
-            &SpanishOverview, nullptr};
+            &SpanishOverview, nullptr,
+            // The participio presente (visitante)
+            {{3, 0}}};
 }
 
 TLanguageDescription latin()
@@ -420,7 +430,11 @@ TLanguageDescription latin()
             "", "", false,
             {nullptr, nullptr, nullptr, false},
             latinSearch(),
-            &LatinOverview, &LatinOverviewEnglish};
+            &LatinOverview, &LatinOverviewEnglish,
+            // The present and future participles, the gerund and the supines
+            // (faciens, facturus, faciendi, factum, factu); the perfect
+            // participle and the gerundive are passive themselves.
+            {{3, 0}, {3, 1}, {4, 0}, {6, 0}, {6, 1}}};
 }
 
 } // namespace
@@ -437,6 +451,19 @@ const TTenseDescription* TLanguageDescription::find(TMode mode, TTense tense) co
     for (const TTenseDescription& t : tenses)
         if (t.mode == mode && t.tense == tense) return &t;
     return nullptr;
+}
+
+bool TLanguageDescription::lacksPassive(TMode mode, TTense tense) const
+{
+    for (const TCellRef& c : cellsWithoutPassive)
+        if (c.mode == mode && c.tense == tense) return true;
+    return false;
+}
+
+bool TLanguageDescription::formsPassive(TMode mode, TTense tense) const
+{
+    const TTenseDescription* t = find(mode, tense);
+    return t && t->passiveCaption && !lacksPassive(mode, tense);
 }
 
 bool TLanguageDescription::hasMood(TMode mode) const

@@ -376,7 +376,12 @@ TPassiveLists passiveLists(TLanguage lang)
 {
     TPassiveLists lists;
     const int n = std::min(passiveSlotCountOf(lang), StoredPassiveSlots);
-    for (int j = 0; j < n; ++j) (passiveSlots()[lang][j] ? lists.passive : lists.active).push_back(j);
+    for (int j = 0; j < n; ++j) {
+        // A tense without a passive (the Dutch imperative) is asked in the
+        // active, whatever its slot holds: neither list offers it.
+        if (!passiveSlotFormed(lang, j)) continue;
+        (passiveSlots()[lang][j] ? lists.passive : lists.active).push_back(j);
+    }
     return lists;
 }
 

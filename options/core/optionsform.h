@@ -99,7 +99,8 @@ QString storeUiLanguage(bool german);
 
 // ---- Passive page ---------------------------------------------------------------------
 
-// The entries of a language's passive tense table, split by passiveSlots().
+// The entries of a language's passive tense table, split by passiveSlots();
+// the tenses the language has no passive of are in neither list.
 struct TPassiveLists {
     std::vector<int> passive;   // entry numbers, in table order
     std::vector<int> active;

@@ -212,7 +212,7 @@ TEST_F(OptionsDialog, PassivePageActsOnTheLanguageShown)
     EXPECT_TRUE(trainingChoices().PassiveByLanguage[lgDut]);
     EXPECT_FALSE(trainingChoices().PassiveByLanguage[lgIta]);
     auto* active = child<QListWidget>("LBActive");
-    ASSERT_EQ(active->count(), 12);
+    ASSERT_EQ(active->count(), 9);   // twelve tenses, three without a passive
     // Without a selection: the error box.
     d.SpeedButton92Click();
     EXPECT_EQ(boxes.last(), QStringLiteral("Bitte zunächst eine Zeitform wählen."));
@@ -254,7 +254,8 @@ TEST_F(OptionsDialog, OpensOnTheTrainingLanguageAndFollowsItsChange)
     EXPECT_TRUE(d.pageControl()->tabIcon(pageOfLanguage(lgIta)).isNull());
     EXPECT_FALSE(d.pageControl()->tabIcon(pageOfLanguage(lgSpa)).isNull());
     EXPECT_EQ(child<QComboBox>("CBLangPass")->currentIndex(), int(lgSpa));
-    EXPECT_EQ(child<QListWidget>("LBActive")->count() + child<QListWidget>("LBPassive")->count(), 19);
+    // Nineteen tenses, the participio presente without a passive.
+    EXPECT_EQ(child<QListWidget>("LBActive")->count() + child<QListWidget>("LBPassive")->count(), 18);
 }
 
 TEST_F(OptionsDialog, EnglishUiCaptionsAndLanguageSwitch)

@@ -400,6 +400,92 @@ TEST_F(TrainingQuestionTest, APassiveQuestionOnlyForAVerbThatHasAPassive)
     }
 }
 
+// With passive training on for every tense, a cell the training language
+// has no passive of is asked in the active in all three trainings, with
+// the active's form and no passive label (maak!, das Loben, amandi,
+// have been making, facente); its neighbours that have a passive keep
+// theirs, also where the passive form is the active one (amandus).
+TEST_F(TrainingQuestionTest, ACellWithoutAPassiveIsAskedInTheActive)
+{
+    startTraining();
+    changeTrainingOptions([&](TTrainingOptions& o) { o.Special = true; });
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smRandom; });
+    changePassiveSlots([&](TPassiveSlots& held) { for (auto& row : held) row.fill(true); });
+    auto [w1, w2] = openBothTrainings();
+    ASSERT_TRUE(w1 && w2);
+    act("MModules_Multi")->trigger();
+    TFormMulti* multi = formMulti();
+    ASSERT_TRUE(multi);
+    const struct {
+        TLanguage mother, training;
+        const char* cue;
+        const char* verb;
+        int mode, tense, person;
+        bool passive;
+        const char* form;   // the answer of the person
+    } cases[] = {
+        {lgEng, lgDut, "make", "maken", 5, 0, 1, false, "maak / maakt u"},
+        {lgEng, lgDut, "make", "maken", 3, 0, 0, false, "makend"},
+        {lgEng, lgDut, "make", "maken", 4, 0, 0, false, "het maken"},
+        {lgEng, lgDut, "make", "maken", 0, 0, 0, true, "ik word gemaakt"},
+        {lgEng, lgDut, "make", "maken", 3, 1, 0, true, "gemaakt"},
+        {lgEng, lgGer, "praise", "loben", 4, 0, 0, false, "das Loben"},
+        {lgEng, lgGer, "praise", "loben", 3, 0, 0, true, "gelobt seiend"},
+        {lgGer, lgLat, "lieben", "amare", 4, 0, 0, false, "amandi"},
+        {lgGer, lgLat, "lieben", "amare", 6, 0, 0, false, "amatum"},
+        {lgGer, lgLat, "lieben", "amare", 3, 0, 0, false, "amans"},
+        {lgGer, lgLat, "lieben", "amare", 4, 1, 0, true, "amandus"},
+        {lgGer, lgLat, "lieben", "amare", 5, 0, 1, true, "amare"},
+        {lgGer, lgEng, "machen", "make", 6, 4, 0, false, "I have been making"},
+        {lgGer, lgEng, "machen", "make", 6, 0, 0, true, "I am being made"},
+        {lgGer, lgIta, "machen", "fare", 3, 0, 0, false, "facente"},
+        {lgGer, lgIta, "machen", "fare", 4, 0, 0, true, "essendo fatto"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2/%3").arg(QString::fromUtf8(c.verb)).arg(c.mode).arg(c.tense).toStdString());
+        setMotherLanguage(c.mother);
+        setTrainingLanguage(c.training);
+        session().TrainingPassive = true;
+        TVerbSet& v = sessionVerbSet();
+        for (auto& l : v.VerbLists) l.clear();
+        v.VerbLists[c.mother] = v.MotherVerbs = QStringList{QString::fromUtf8(c.cue)};
+        v.VerbLists[c.training] = v.TrainingVerbs = QStringList{QString::fromUtf8(c.verb)};
+        v.MotherVerbFlags = v.TrainingVerbFlags = QStringList{QStringLiteral("0")};
+        v.VerbRowCount = 1;
+        changeTrainingChoices([&](TTrainingChoices& tc) {
+            tc.ModeAllowed = {};
+            tc.TenseAllowed = {};
+            tc.ModeAllowed[c.mode] = tc.TenseAllowed[c.mode][c.tense] = true;
+            tc.VerbformChoice = uiTexts().OnlyMale;
+        });
+        const QString passiveLabel = c.passive ? QStringLiteral("passive") : QStringLiteral("-");
+        // Training I: the person asked is drawn; the one of the case is
+        // waited for.
+        bool seen = false;
+        for (int i = 0; i < 40 && !seen; ++i) {
+            w1->procNextVerb(nullptr);
+            ASSERT_EQ(session().Question.Mode[0], c.mode);
+            ASSERT_EQ(session().Question.Tense[0], c.tense);
+            EXPECT_EQ(session().QuestionPassive, c.passive);
+            EXPECT_EQ(w1->LabelPassive->text(), passiveLabel);
+            if (session().Person != c.person) continue;
+            seen = true;
+            EXPECT_EQ(expected(0, c.person), QString::fromUtf8(c.form));
+        }
+        EXPECT_TRUE(seen);
+        w2->procNextVerb(nullptr);
+        ASSERT_EQ(session().Question.Mode[1], c.mode);
+        EXPECT_EQ(session().QuestionPassive, c.passive);
+        EXPECT_EQ(w2->LabelPassive->text(), passiveLabel);
+        EXPECT_EQ(expected(1, c.person), QString::fromUtf8(c.form));
+        multi->ButtonNextClick();
+        ASSERT_EQ(session().Question.Mode[2], c.mode);
+        EXPECT_EQ(session().QuestionPassive, c.passive);
+        EXPECT_EQ(multi->LabelPassive->text(), c.passive ? uiTexts().Passive : uiTexts().Active);
+    }
+    changePassiveSlots([&](TPassiveSlots& held) { for (auto& row : held) row.fill(false); });
+}
+
 // The multiple-choice test draws without the card box while it is the
 // training window activated last; Training I activated again, or the test
 // closed, draws from the box. The pattern window shown for the test gives

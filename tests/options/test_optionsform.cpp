@@ -326,7 +326,46 @@ TEST_F(OptionsForm, PassiveListsKeepTableOrder)
     EXPECT_EQ(movePassiveEntry(lgDut, 0, true), -1);
     EXPECT_TRUE(passiveLists(lgDut).passive.empty());
     EXPECT_EQ(movePassiveEntry(lgDut, 0, true), -2);
-    EXPECT_EQ(passiveLists(lgDut).active.size(), 12u);
+    // Twelve tenses, of which the Dutch present participle, gerund and
+    // imperative have no passive and are in neither list.
+    EXPECT_EQ(passiveLists(lgDut).active.size(), 9u);
+}
+
+// The lists offer only the tenses the language has a passive of; a slot of
+// a tense without one keeps what the store holds, as it is asked in the
+// active whatever it holds.
+TEST_F(OptionsForm, PassiveListsOfferOnlyTensesWithAPassive)
+{
+    const struct {
+        TLanguage lang;
+        std::vector<const char*> without;   // the captions neither list shows
+    } cases[] = {
+        {lgGer, {"Gerundium"}},
+        {lgDut, {"Onvoltooid Deelwoord", "Zelfstandig Naamwoord", "Imperatief"}},
+        {lgEng, {"Indicative Continuous, Present Perfect", "Indicative Continuous, Past Perfect",
+                 "Indicative Continuous, Future II", "Conditional Continuous, Conditional II"}},
+        {lgFra, {}},
+        {lgIta, {"Participio, Presente"}},
+        {lgPor, {}},
+        {lgSpa, {"Participio Presente"}},
+        {lgLat, {"Supinum I", "Supinum II", "Partizip Präsens", "Partizip Futur", "Gerundium"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        changePassiveSlots([&](TPassiveSlots& held) { held[c.lang].fill(true); });
+        QStringList shown, hidden;
+        for (int j : passiveLists(c.lang).passive) shown << passiveCaption(c.lang, j);
+        EXPECT_TRUE(passiveLists(c.lang).active.empty());
+        for (const char* caption : c.without) hidden << QString::fromUtf8(caption);
+        EXPECT_EQ(shown.size() + hidden.size(), passiveSlotCountOf(c.lang));
+        for (const QString& h : hidden) EXPECT_FALSE(shown.contains(h)) << h.toStdString();
+        // Every row out: the hidden slots keep their flags.
+        while (movePassiveEntry(c.lang, 0, true) >= 0) {}
+        EXPECT_EQ(int(passiveLists(c.lang).active.size()), shown.size());
+        for (int j = 0; j < passiveSlotCountOf(c.lang); ++j)
+            EXPECT_EQ(passiveSlots()[c.lang][j], hidden.contains(passiveCaption(c.lang, j))) << j;
+        changePassiveSlots([&](TPassiveSlots& held) { held[c.lang].fill(false); });
+    }
 }
 
 TEST_F(OptionsForm, UiLanguageIsStoredForTheNextStart)

@@ -1,7 +1,8 @@
 // Over every verb of the shipped verb file: every choice of the
 // multiple-choice test is a form of the verb as the learner reads it, and
 // only the right one is right for the cell asked; every passive question of
-// Training I and II has a cue that asks for the passive.
+// Training I and II has a cue that asks for the passive; a question is asked
+// in the passive only where the training language has a passive form.
 #include "tests/training/training_support.h"
 #include "appcore/passiveslots.h"
 #include "engines/langdescription.h"
@@ -247,4 +248,82 @@ TEST_F(TrainingTest, APassiveQuestionHasAPassiveCue)
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
     EXPECT_GT(questions, 100000);
     std::printf("%d passive questions\n", questions);
+}
+
+// Every question of a shipped verb with a passive, every training language
+// and passive cell, with the passive switched on for every cell: a cell the
+// language has a passive of is asked in the passive, and its answer is a
+// passive form, not the active one (the participle that is passive itself
+// aside: gemaakt, made, factus, faciendus); a cell without one (maak!, das
+// Machen, makend, faciendi, factum, have been making) is asked in the
+// active, and its passive conjugation is indeed the active or none.
+TEST_F(TrainingTest, APassiveQuestionAsksAPassiveForm)
+{
+    const auto verbs = shippedInfinitives();
+    ASSERT_GT(verbs[lgDut].size(), 400);
+    const TPassiveSlots slotsBefore = passiveSlots();
+    changePassiveSlots([&](TPassiveSlots& held) { for (auto& row : held) row.fill(true); });
+    auto passiveItself = [](TLanguage lang, TMode mode, TTense tense) {
+        if (lang == lgLat) return (mode == 3 && tense == 2) || (mode == 4 && tense == 1);
+        return (lang == lgDut || lang == lgEng) && mode == 3 && tense == 1;
+    };
+    int asked = 0, active = 0;
+    // Faults by kind: an active form asked as passive, a cell asked in the
+    // passive that no verb has a passive form of, a cell asked in the
+    // active that has a passive. A verb may lack a passive form of its own
+    // (want: no "am being wanted"); its question is drawn again.
+    std::map<QString, int> counts;
+    QStringList faults;
+    auto fault = [&](const QString& kind, const QString& text) {
+        if (counts[kind]++ < 8) faults << kind + ": " + text;
+    };
+    for (TLanguage lang : AllLanguages) {
+        if (!engineAvailable(lang)) continue;
+        useLanguages(lang == lgGer ? lgEng : lgGer, lang, {"x"}, {"x"});
+        const TLanguageDescription& d = languageDescription(lang);
+        // The cells asked in the passive, and whether a verb has a passive
+        // form there.
+        std::map<std::pair<int, int>, bool> passiveCells;
+        for (const QString& verb : verbs[lang]) {
+            if (!funcVerbHasPassive(lang, verb)) continue;
+            // [voice][cell][person]
+            std::map<std::tuple<int, int, int>, QString> forms[2];
+            for (bool passive : {false, true}) {
+                ASSERT_TRUE(funcConjugate(lang, verb, voiceOf(passive), false, false, true)) << verb.toStdString();
+                for (const TTenseDescription& t : d.tenses)
+                    for (TPerson p = 0; p < PersonCount; ++p)
+                        if (personIn(t.persons, p))
+                            forms[passive][{t.mode, t.tense, p}] = formExists(lang, t.mode, t.tense, p)
+                                                                         ? str::trim(funcGetForm(lang, t.mode, t.tense, p))
+                                                                         : QString();
+            }
+            for (const TTenseDescription& t : d.tenses) {
+                if (passiveSlotOf(lang, t.mode, t.tense) < 0) continue;
+                const bool passive = funcAsksPassive(t.mode, t.tense, verb, NoLanguage, QString());
+                (passive ? asked : active) += 1;
+                auto where = [&] { return QStringLiteral("%1 %2/%3").arg(verb).arg(t.mode).arg(t.tense); };
+                bool ownForm = false;
+                for (TPerson p = 0; p < PersonCount; ++p) {
+                    if (!personIn(t.persons, p)) continue;
+                    const QString& a = forms[false][{t.mode, t.tense, p}];
+                    const QString& f = forms[true][{t.mode, t.tense, p}];
+                    if (!f.isEmpty() && f != a) ownForm = true;
+                    if (!passive) continue;
+                    bool& formed = passiveCells[{t.mode, t.tense}];
+                    formed = formed || !f.isEmpty();
+                    if (!f.isEmpty() && f == a && !passiveItself(lang, t.mode, t.tense))
+                        fault("active form", where() + QStringLiteral("/%1: %2").arg(p).arg(f));
+                }
+                if (!passive && ownForm) fault("asked in the active", where());
+            }
+        }
+        for (const auto& [cell, formed] : passiveCells)
+            if (!formed) fault("no passive form", QStringLiteral("%1 %2/%3").arg(int(lang)).arg(cell.first).arg(cell.second));
+    }
+    changePassiveSlots([&](TPassiveSlots& held) { held = slotsBefore; });
+    for (const auto& [kind, n] : counts) std::printf("%s: %d\n", qPrintable(kind), n);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+    std::printf("%d cells asked in the passive, %d in the active\n", asked, active);
+    EXPECT_GT(asked, 30000);
+    EXPECT_GT(active, 2000);
 }

@@ -300,21 +300,6 @@ bool passiveConjugation(TLanguage m)
     return r.ok && r.voice == vcPassive && !r.lacksPassive;
 }
 
-// A cell that the language's passive conjugation leaves in the active, as
-// the language has no passive there: the German gerund (das Machen), the
-// Dutch present participle, gerund and imperative (makend, het maken,
-// maak!), the Latin present and future participles, gerund and supines
-// (faciens, facturus, faciendi, factum). Its cue names the asked form.
-bool passiveLacking(TLanguage m, TMode mode, TTense tense)
-{
-    switch (m) {
-    case lgGer: return mode == 4;
-    case lgDut: return (mode == 3 && tense == 0) || mode == 4 || mode == 5;
-    case lgLat: return (mode == 3 && tense < 2) || (mode == 4 && tense == 0) || mode == 6;
-    default: return false;
-    }
-}
-
 // The name of a form asked in the passive says so, unless it does already
 // (the Latin perfect passive participle).
 QString passiveName(const QString& name)
@@ -332,7 +317,9 @@ TCue buildCueTraining1(TLanguage m, TLanguage t, TMode mode, TTense tense, TPers
     const TTense read = remappedTense(m, t, mode, tense);
     const bool passive = passiveConjugation(M);
     QString name = formNameFor(m, t, mode, tense, person, true);
-    if (name.isEmpty() && (!formExists(M, mode, read, person) || (passive && passiveLacking(M, mode, read))))
+    // A cell the mother tongue has no passive of (das Machen, maak!) is
+    // named, as one it has no form of.
+    if (name.isEmpty() && (!formExists(M, mode, read, person) || (passive && languageDescription(M).lacksPassive(mode, read))))
         name = missingCueName(t, mode, tense, person, true);
     if (!name.isEmpty()) {
         if (passive) name = passiveName(name);
@@ -378,7 +365,7 @@ TRowCues buildCuesTraining2(TLanguage m, TLanguage t, TMode mode, TTense tense, 
     const bool withPronoun = mother.pronouns && !mother.dropsPronoun;
     static const char* const englishImperative[PersonCount] = {"", "! (you)", "! (You)", "! (we)", "! (you)", "! (they)"};
     for (int i = 0; i < PersonCount; ++i) {
-        if (!formExists(M, mode, read, i) || (passive && passiveLacking(M, mode, read))) {
+        if (!formExists(M, mode, read, i) || (passive && languageDescription(M).lacksPassive(mode, read))) {
             const QString missing = missingCueName(t, mode, tense, i, false);
             cues.rows[i] = (passive ? passiveName(missing) : missing) + QLatin1String(" (") + inf + QLatin1Char(')');
             continue;

@@ -318,8 +318,8 @@ void TFormMulti::ButtonNextClick()
     // A cell the verb lacks (a defective verb, a modal verb) is drawn again.
     const QString askedVerb = session().Verbs.VerbLists[t].value(index);
     const TDrawnForm d = drawAskedForm(true, [&](const TDrawnForm& c) {
-        const bool passive = session().TrainingPassive && funcIsPassive(c.mode, c.tense) &&
-                             funcVerbsHavePassive(TLanguage(t), askedVerb, TLanguage(m), session().Verbs.VerbLists[m].value(index));
+        const bool passive = session().TrainingPassive &&
+                             funcAsksPassive(c.mode, c.tense, askedVerb, TLanguage(m), session().Verbs.VerbLists[m].value(index));
         if (!funcConjugate(TLanguage(t), askedVerb, voiceOf(passive), false, false, true)) return true;
         return formExists(TLanguage(t), c.mode, c.tense, c.person);
     });
@@ -330,9 +330,8 @@ void TFormMulti::ButtonNextClick()
     session().Question.Male[2] = male;
     // The question keeps its own voice.
     bool& questionPassive = session().QuestionPassive;
-    questionPassive = session().TrainingPassive && funcIsPassive(d.mode, d.tense) &&
-                      funcVerbsHavePassive(TLanguage(t), session().Verbs.VerbLists[t].value(index), TLanguage(m),
-                                           session().Verbs.VerbLists[m].value(index));
+    questionPassive = session().TrainingPassive && funcAsksPassive(d.mode, d.tense, askedVerb, TLanguage(m),
+                                                                   session().Verbs.VerbLists[m].value(index));
     const QString motherVerb = session().Verbs.VerbLists[m].value(index);
     if (!funcConjugate(TLanguage(m), motherVerb, voiceOf(questionPassive), false, false, male)) {
         fail(motherVerb);

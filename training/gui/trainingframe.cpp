@@ -662,8 +662,7 @@ bool TTrainingFrame::conjugateQuestion(int index, int mode, int tense, bool male
     const QString verb = session().Verbs.VerbLists[t].value(index);
     if (passive) {
         const TLanguage m = motherLanguage();
-        if (!funcIsPassive(mode, tense) ||
-            !funcVerbsHavePassive(t, verb, m, m >= 0 ? session().Verbs.VerbLists[m].value(index) : QString()))
+        if (!funcAsksPassive(mode, tense, verb, m, m >= 0 ? session().Verbs.VerbLists[m].value(index) : QString()))
             passive = false;
         LabelPassive->setText(trainingOptions().Special && passive ? uiText("Passiv", "passive") : QStringLiteral("-"));
     }
