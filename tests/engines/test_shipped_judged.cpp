@@ -19,21 +19,8 @@ namespace {
 std::set<QString> shippedEntries(TLanguage lang)
 {
     std::set<QString> out;
-    QStringList lines;
-    if (!readTextLines(TestEnv::sourceDir() + QStringLiteral("/data/flexoro_verbs.ini"), lines).ok()) return out;
-    QString section;
-    for (const QString& raw : lines) {
-        const QString line = raw.trimmed();
-        if (line.startsWith(QLatin1Char('['))) {
-            section = line;
-            continue;
-        }
-        if (line.isEmpty() || section == QLatin1String("[Options]") || line.startsWith(QLatin1Char(';'))) continue;
-        const QStringList fields = line.split(QLatin1Char('='));
-        if (fields.size() != LanguageCount) continue;
-        const QString entry = fields[lang].trimmed();
-        if (!entry.isEmpty()) out.insert(entry);
-    }
+    for (const QStringList& row : TestEnv::shippedVerbRows())
+        if (!row[lang].isEmpty()) out.insert(row[lang]);
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "tests/support/testenv.h"
 
+#include "appcore/verbfile.h"
 #include "language/languages.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
@@ -72,6 +73,20 @@ QByteArray TestEnv::readBytes(const QString& relative) const
 
 QString TestEnv::sourceDir() { return QStringLiteral(FLEXORO_SOURCE_DIR); }
 QString TestEnv::shippedDataDir() { return sourceDir() + QStringLiteral("/data"); }
+
+std::vector<QStringList> TestEnv::shippedVerbRows()
+{
+    std::vector<QStringList> rows;
+    QStringList lines;
+    if (!readTextLines(shippedDataDir() + QStringLiteral("/flexoro_verbs.ini"), lines).ok()) return rows;
+    for (int set = 0; set < 9; ++set)
+        for (const auto& cells : parseVerbFile(lines, set).rows) {
+            QStringList row;
+            for (const QString& c : cells) row << c.trimmed();
+            rows.push_back(row);
+        }
+    return rows;
+}
 
 void TestEnv::copyShipped(const QString& name) const
 {

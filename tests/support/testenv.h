@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
 #include <vector>
@@ -30,6 +31,10 @@ public:
     void copyShipped(const QString& name) const;
     static QString sourceDir();
     static QString shippedDataDir();
+    // Every row of every verb set of the shipped verb file, in file order:
+    // one trimmed cell a language, in the order of the languages ("-" or
+    // empty where the row has none).
+    static std::vector<QStringList> shippedVerbRows();
     // Writes a file of 1000 bytes at path, dated an hour back when hourOld
     // (the age of a temporary left by a save that died); false if it cannot.
     static bool writeDatedFile(const QString& path, bool hourOld);

@@ -15,14 +15,9 @@ namespace {
 
 QStringList shippedEntries(TLanguage lang)
 {
-    QStringList lines;
-    readTextLines(TestEnv::shippedDataDir() + QStringLiteral("/flexoro_verbs.ini"), lines);
     QStringList entries;
-    for (int s = 0; s < 9; ++s)
-        for (const auto& row : parseVerbFile(lines, s).rows) {
-            const QString verb = row[lang].trimmed();
-            if (!verb.isEmpty() && verb != QLatin1String("-")) entries << verb;
-        }
+    for (const QStringList& row : TestEnv::shippedVerbRows())
+        if (!row[lang].isEmpty() && row[lang] != QLatin1String("-")) entries << row[lang];
     entries.removeDuplicates();
     return entries;
 }

@@ -22,23 +22,8 @@ namespace {
 QList<QStringList> shippedRows()
 {
     QList<QStringList> rows;
-    QFile file(TestEnv::shippedDataDir() + QStringLiteral("/flexoro_verbs.ini"));
-    if (!file.open(QIODevice::ReadOnly)) return rows;
-    QString text;
-    if (decodeFileText(file.readAll(), text).error != FileError::None) return rows;
-    bool inOptions = false;
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        line = line.trimmed();
-        if (line.startsWith(QLatin1Char('['))) {
-            inOptions = line == QLatin1String("[Options]");
-            continue;
-        }
-        if (inOptions || !line.contains(QLatin1Char('='))) continue;
-        QStringList columns = line.split(QLatin1Char('='));
-        for (QString& c : columns) c = c.trimmed();
-        while (columns.size() < LanguageCount) columns << QString();
-        if (!rows.contains(columns)) rows << columns;
-    }
+    for (const QStringList& row : TestEnv::shippedVerbRows())
+        if (!rows.contains(row)) rows << row;
     return rows;
 }
 

@@ -13,26 +13,7 @@
 namespace {
 
 // The rows of the shipped verb file, one entry per language.
-std::vector<QStringList> shippedRows()
-{
-    std::vector<QStringList> rows;
-    QStringList lines;
-    if (!readTextLines(TestEnv::sourceDir() + QStringLiteral("/data/flexoro_verbs.ini"), lines).ok()) return rows;
-    QString section;
-    for (const QString& raw : lines) {
-        const QString line = raw.trimmed();
-        if (line.startsWith(QLatin1Char('['))) {
-            section = line;
-            continue;
-        }
-        if (line.isEmpty() || section == QLatin1String("[Options]") || line.startsWith(QLatin1Char(';'))) continue;
-        QStringList fields = line.split(QLatin1Char('='));
-        if (fields.size() != LanguageCount) continue;
-        for (QString& f : fields) f = f.trimmed();
-        rows.push_back(fields);
-    }
-    return rows;
-}
+std::vector<QStringList> shippedRows() { return TestEnv::shippedVerbRows(); }
 
 bool isEntry(const QString& e) { return !e.isEmpty() && e != QLatin1String("-"); }
 
