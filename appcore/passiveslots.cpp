@@ -285,15 +285,58 @@ bool funcVerbHasPassive(TLanguage lang, const QString& verb)
     return words.size() == 1 || (lang == lgEng && words.size() == 2 && englishParticle(words[1]));
 }
 
-bool funcVerbsHavePassive(TLanguage training, const QString& trainingVerb, TLanguage mother, const QString& motherVerb)
+namespace {
+// An entry "verb = meaning" of the list of verbs without a passive: the verb
+// has none in the row whose entry of another language is the meaning
+// (voler = fly), and keeps its own in its other rows (voler = steal).
+struct MeaningEntry {
+    QString verb, meaning;
+};
+
+std::vector<MeaningEntry> meaningEntries(TLanguage lang)
 {
-    if (!funcVerbHasPassive(training, trainingVerb)) return false;
-    return mother < 0 || mother >= LanguageCount || mother == training || funcVerbHasPassive(mother, motherVerb);
+    std::vector<MeaningEntry> out;
+    const int section = int(settingsSectionHeaders(lang).indexOf(noPassiveHeader(lang)));
+    for (const QString& entry : sectionList(lang, section)) {
+        const qsizetype eq = entry.indexOf(QLatin1Char('='));
+        if (eq < 0) continue;
+        MeaningEntry e{listedForm(lang, entry.left(eq)), str::trim(entry.mid(eq + 1))};
+        if (e.meaning.startsWith(QLatin1String("to "))) e.meaning = str::trim(e.meaning.mid(3));
+        if (!e.verb.isEmpty() && !e.meaning.isEmpty()) out.push_back(std::move(e));
+    }
+    return out;
+}
+} // namespace
+
+QStringList verbRowOf(const std::array<QStringList, LanguageCount>& lists, int index)
+{
+    QStringList row;
+    for (const QStringList& list : lists) row << list.value(index);
+    return row;
 }
 
-bool funcAsksPassive(TMode Mode, TTense Tense, const QString& trainingVerb, TLanguage mother, const QString& motherVerb)
+bool funcRowListedWithoutPassive(TLanguage lang, const QStringList& row)
+{
+    if (lang < 0 || lang >= LanguageCount || lang >= row.size()) return false;
+    const QString verb = listedForm(lang, row[lang]);
+    if (verb.isEmpty()) return false;
+    for (const MeaningEntry& e : meaningEntries(lang)) {
+        if (e.verb != verb) continue;
+        for (TLanguage other : AllLanguages)
+            if (other != lang && other < row.size() && listedForm(other, row[other]) == e.meaning) return true;
+    }
+    return false;
+}
+
+bool funcRowHasPassive(TLanguage lang, const QStringList& row)
+{
+    if (lang < 0 || lang >= LanguageCount || lang >= row.size()) return false;
+    return funcVerbHasPassive(lang, row[lang]) && !funcRowListedWithoutPassive(lang, row);
+}
+
+bool funcAsksPassive(TMode Mode, TTense Tense, const QStringList& row)
 {
     const TLanguage lang = trainingLanguage();
     if (lang < 0 || !funcIsPassive(Mode, Tense)) return false;
-    return languageDescription(lang).formsPassive(Mode, Tense) && funcVerbsHavePassive(lang, trainingVerb, mother, motherVerb);
+    return languageDescription(lang).formsPassive(Mode, Tense) && funcRowHasPassive(lang, row);
 }

@@ -4,6 +4,10 @@
 // the test the training windows call for each question.
 #include "language/languages.h"
 
+#include <QStringList>
+
+#include <array>
+
 // The slot of (mode, tense) in the language's passive tense table, -1 when
 // the pair has none.
 int passiveSlotOf(TLanguage lang, TMode mode, TTense tense);
@@ -26,9 +30,15 @@ bool funcIsPassive(TMode Mode, TTense Tense);
 // in the passive, its passive switch being on: funcIsPassive() of the cell,
 // the language has a passive there (not the Dutch imperative, the German
 // gerund, the Latin supines: TLanguageDescription::cellsWithoutPassive), and
-// the training verb and the mother-language verb of its cue have one
-// (funcVerbsHavePassive). Otherwise the question is asked in the active.
-bool funcAsksPassive(TMode Mode, TTense Tense, const QString& trainingVerb, TLanguage mother, const QString& motherVerb);
+// the training verb has one in the meaning of its row (funcRowHasPassive),
+// whatever the mother tongue: where the mother tongue's verb has none, its
+// cue names the asked form. Otherwise the question is asked in the active.
+// row: the row's entry of each language (verbRowOf).
+bool funcAsksPassive(TMode Mode, TTense Tense, const QStringList& row);
+
+// Row index of the verb lists, one entry a language (empty where a list
+// has none).
+QStringList verbRowOf(const std::array<QStringList, LanguageCount>& lists, int index);
 
 // Whether verb (an entry of the language's verb list) has a personal
 // passive: not a verb that the language's settings list among those without
@@ -44,6 +54,11 @@ bool funcVerbHasPassive(TLanguage lang, const QString& verb);
 // Whether the language's settings list verb among the verbs without a
 // personal passive.
 bool funcVerbListedWithoutPassive(TLanguage lang, const QString& verb);
-// A question asks the passive only where both the training verb and the
-// mother-language verb shown as its cue have one.
-bool funcVerbsHavePassive(TLanguage training, const QString& trainingVerb, TLanguage mother, const QString& motherVerb);
+// Whether the language's settings list the row's entry of lang without a
+// personal passive in the meaning the row gives: an entry "verb = meaning"
+// whose meaning is the row's entry of another language (voler = fly: no
+// passive in the row of fly, one in that of steal).
+bool funcRowListedWithoutPassive(TLanguage lang, const QStringList& row);
+// Whether the row's entry of lang has a personal passive in the meaning of
+// its row: funcVerbHasPassive, unless its row is listed without one.
+bool funcRowHasPassive(TLanguage lang, const QStringList& row);

@@ -328,4 +328,8 @@ partir
 rebentar
 refletir
 trabalhar
+// Verben, die nur in der Bedeutung einer Zeile der Verbliste kein persönliches Passiv haben, mit dem Eintrag einer anderen Sprache in dieser Zeile: voler = fly. In ihren anderen Zeilen behalten sie es, ihre Tabelle zeigt es:
+// Verbs without a personal passive only in the meaning of one row of the verb list, with the row's entry of another language: voler = fly. Their other rows keep it, and so does their table:
+// agradecer a = danken, die Person ist indirektes Objekt: agradeço-lhe (a ajuda foi agradecida) / agradecer a = thank, the person is an indirect object: agradeço-lhe (the help was appreciated)
+agradecer = thank
 

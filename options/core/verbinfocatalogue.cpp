@@ -401,24 +401,31 @@ std::array<QString, 3> texts(const std::array<const char*, 3>& v)
 }
 
 // The list of verbs without a personal passive, which every language has,
-// with two of the language's own verbs as examples.
+// with two of the language's own verbs as examples, and one without it in
+// the meaning of one row only, named by the row's entry of another language.
 TVerbinfoList noPassiveList(TLanguage lang)
 {
     static const char* const examples[LanguageCount] = {
         "helfen, schlafen", "antwoorden, slapen", "cost, sleep",      "répondre, dormir",
         "rispondere, dormire", "custar, dormir", "gustar, dormir", "respondere, dormire"};
+    static const char* const ofARow[LanguageCount] = {"reiten = ride",    "vliegen = fly",     "ride = reiten",
+                                                      "voler = fly",      "sparare = shoot",   "agradecer = thank",
+                                                      "disparar = shoot", "volare = fly"};
     const QString e = QString::fromUtf8(examples[lang]);
+    const QString row = QString::fromUtf8(ofARow[lang]);
     return {noPassiveSection(lang),
             QStringLiteral("NO_PASSIVE"),
             TVerbinfoKind::OneColumn,
             {QStringLiteral("Verben ohne Passiv")},
             {QStringLiteral("Verbs without a passive")},
-            {QStringLiteral("Die Verben in dieser Liste haben kein persönliches Passiv: ihr Objekt ist kein direktes,"),
-             QStringLiteral("oder sie haben keines (z.B. ") + e + QStringLiteral("). Im Training werden sie im Aktiv"),
-             QStringLiteral("abgefragt, und ihre Tabelle zeigt mit eingeschaltetem Passiv die Aktivformen.")},
-            {QStringLiteral("The verbs in this list have no personal passive: their object is not a direct one,"),
-             QStringLiteral("or they have none (e.g. ") + e + QStringLiteral("). A training asks them in the active,"),
-             QStringLiteral("and their table shows the active forms when the passive is switched on.")}};
+            {QStringLiteral("Die Verben in dieser Liste haben kein persönliches Passiv: ihr Objekt ist kein direktes, oder sie haben"),
+             QStringLiteral("keines (z.B. ") + e + QStringLiteral("). Im Training werden sie im Aktiv abgefragt, ihre Tabelle zeigt"),
+             QStringLiteral("die Aktivformen. Nur in einer Zeile der Verbliste: mit deren Eintrag einer anderen Sprache (") + row +
+                 QStringLiteral(").")},
+            {QStringLiteral("The verbs in this list have no personal passive: their object is not a direct one, or they have"),
+             QStringLiteral("none (e.g. ") + e + QStringLiteral("). A training asks them in the active, and their table shows the"),
+             QStringLiteral("active forms. Only in one row of the verb list: with the row's entry of another language (") + row +
+                 QStringLiteral(").")}};
 }
 
 } // namespace

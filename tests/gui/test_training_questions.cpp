@@ -38,6 +38,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <tuple>
 
 namespace {
 
@@ -53,6 +54,13 @@ struct TrainingQuestionTest : TrainingStateTest {
         act("MModules_Training")->trigger();
         act("MModules_Training2")->trigger();
         return {formTraining1(), formTraining2()};
+    }
+    // Both trainings, then the multiple-choice test.
+    std::tuple<TFormTraining1*, TFormTraining2*, TFormMulti*> openAllTrainings()
+    {
+        auto [w1, w2] = openBothTrainings();
+        act("MModules_Multi")->trigger();
+        return {w1, w2, formMulti()};
     }
     // A question stands on screen and may be answered.
     static void expectQuestion(TFormTraining1* w)
@@ -362,17 +370,18 @@ TEST_F(TrainingQuestionTest, APassiveQuestionOnlyForAVerbThatHasAPassive)
         {"become", "werden", false, "ich werde"},
         {"go", "gehen", false, "ich gehe"},
         {"praise", "loben", true, "ich bin gelobt"},
-        // Modal, reflexive and intransitive verbs, also where only the
-        // mother-language cue has no passive: active, and no box.
+        // Modal, reflexive and intransitive verbs: active, and no box. A
+        // mother-language cue without a passive (wash oneself) does not
+        // decide: waschen has one.
         {"must", "müssen", false, "ich muss"},
         {"can", "kennen", false, "ich kenne"},
         {"rest", "sich ausruhen", false, "ich ruhe mich aus"},
         {"sleep", "schlafen", false, "ich schlafe"},
-        {"wash oneself", "waschen", false, "ich wasche"},
+        {"wash oneself", "waschen", true, "ich bin gewaschen"},
         // A dative verb or one without an object: active, though the
         // English cue has a passive; its neighbours with an accusative
         // object keep theirs. An English cue without a passive (listen)
-        // keeps a German verb that has one (hören) in the active.
+        // does not decide: hören has one.
         {"cost", "kosten", false, "ich koste"},
         {"obey", "gehorchen", false, "ich gehorche"},
         {"thank", "danken", false, "ich danke"},
@@ -380,7 +389,7 @@ TEST_F(TrainingQuestionTest, APassiveQuestionOnlyForAVerbThatHasAPassive)
         {"answer", "antworten", false, "ich antworte"},
         {"support", "unterstützen", true, "ich bin unterstützt"},
         {"read", "lesen", true, "ich bin gelesen"},
-        {"listen", "hören", false, "ich höre"},
+        {"listen", "hören", true, "ich bin gehört"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.verb);
@@ -411,11 +420,8 @@ TEST_F(TrainingQuestionTest, ACellWithoutAPassiveIsAskedInTheActive)
     changeTrainingOptions([&](TTrainingOptions& o) { o.Special = true; });
     changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smRandom; });
     changePassiveSlots([&](TPassiveSlots& held) { for (auto& row : held) row.fill(true); });
-    auto [w1, w2] = openBothTrainings();
-    ASSERT_TRUE(w1 && w2);
-    act("MModules_Multi")->trigger();
-    TFormMulti* multi = formMulti();
-    ASSERT_TRUE(multi);
+    auto [w1, w2, multi] = openAllTrainings();
+    ASSERT_TRUE(w1 && w2 && multi);
     const struct {
         TLanguage mother, training;
         const char* cue;
@@ -484,6 +490,74 @@ TEST_F(TrainingQuestionTest, ACellWithoutAPassiveIsAskedInTheActive)
         EXPECT_EQ(multi->LabelPassive->text(), c.passive ? uiTexts().Passive : uiTexts().Active);
     }
     changePassiveSlots([&](TPassiveSlots& held) { for (auto& row : held) row.fill(false); });
+}
+
+// A row whose training verb has a passive in its meaning is asked in the
+// passive whatever the mother tongue: suivre beside folgen, which has none,
+// in all three trainings, its cue naming the asked form as a passive one.
+// voler keeps its passive in the row of steal and has none in that of fly.
+TEST_F(TrainingQuestionTest, ThePassiveOfTheTrainingRowIsAskedWhateverTheMotherTongue)
+{
+    startTraining();
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smRandom; });
+    changePassiveSlots([&](TPassiveSlots& held) { for (auto& cells : held) cells.fill(true); });
+    changeTrainingChoices([&](TTrainingChoices& tc) {
+        tc.ModeAllowed = {};
+        tc.TenseAllowed = {};
+        tc.ModeAllowed[0] = tc.TenseAllowed[0][0] = true;
+        tc.VerbformChoice = uiTexts().OnlyMale;
+    });
+    auto [w1, w2, multi] = openAllTrainings();
+    ASSERT_TRUE(w1 && w2 && multi);
+    const struct {
+        const char* german;
+        const char* english;
+        const char* french;
+        bool passive;
+        const char* cue;    // Training II's cue of the first person
+        const char* form;   // the answer of the first person
+    } cases[] = {
+        {"folgen", "follow", "suivre", true, "Indicatif, Présent, passive (folgen)", "je suis suivi"},
+        {"stehlen", "steal", "voler", true, "ich bin gestohlen", "je suis volé"},
+        {"fliegen", "fly", "voler", false, "ich fliege", "je vole"},
+        {"sehen", "see", "voir", true, "ich bin gesehen", "je suis vu"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cue);
+        setMotherLanguage(lgGer);
+        setTrainingLanguage(lgFra);
+        session().TrainingPassive = true;
+        TVerbSet& v = sessionVerbSet();
+        for (auto& l : v.VerbLists) l.clear();
+        v.VerbLists[lgEng] = QStringList{QString::fromUtf8(c.english)};
+        v.VerbLists[lgGer] = v.MotherVerbs = QStringList{QString::fromUtf8(c.german)};
+        v.VerbLists[lgFra] = v.TrainingVerbs = QStringList{QString::fromUtf8(c.french)};
+        v.MotherVerbFlags = v.TrainingVerbFlags = QStringList{QStringLiteral("0")};
+        v.VerbRowCount = 1;
+        messages.clear();
+        const bool named = QByteArray(c.german) == "folgen";
+        bool seen = false;
+        for (int i = 0; i < 40 && !seen; ++i) {
+            w1->procNextVerb(nullptr);
+            EXPECT_EQ(session().QuestionPassive, c.passive);
+            if (session().Person != 0) continue;
+            seen = true;
+            EXPECT_EQ(expected(0, 0), QString::fromUtf8(c.form));
+            if (named) EXPECT_EQ(w1->LabelText->text(), QStringLiteral("ich: Indicatif, Présent, passive (folgen)"));
+        }
+        EXPECT_TRUE(seen);
+        w2->procNextVerb(nullptr);
+        EXPECT_EQ(session().QuestionPassive, c.passive);
+        EXPECT_EQ(expected(1, 0), QString::fromUtf8(c.form));
+        EXPECT_EQ(w2->LabelText[0]->text(), QString::fromUtf8(c.cue));
+        multi->ButtonNextClick();
+        EXPECT_EQ(session().QuestionPassive, c.passive);
+        EXPECT_EQ(multi->LabelPassive->text(), c.passive ? uiTexts().Passive : uiTexts().Active);
+        if (named) EXPECT_TRUE(multi->LabelMother->text().contains(QStringLiteral("passive (folgen)")))
+            << multi->LabelMother->text().toStdString();
+        EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
+    }
+    changePassiveSlots([&](TPassiveSlots& held) { for (auto& cells : held) cells.fill(false); });
 }
 
 // The multiple-choice test draws without the card box while it is the
@@ -643,11 +717,8 @@ TEST_F(TrainingQuestionTest, EveryTickedTenseIsAskedWhateverTheMotherTongueLacks
 {
     startTraining();
     changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smRandom; });
-    auto [w1, w2] = openBothTrainings();
-    ASSERT_TRUE(w1 && w2);
-    act("MModules_Multi")->trigger();
-    TFormMulti* multi = formMulti();
-    ASSERT_TRUE(multi);
+    auto [w1, w2, multi] = openAllTrainings();
+    ASSERT_TRUE(w1 && w2 && multi);
     // Regular verbs, in the order of the languages.
     static const char* const verbs[LanguageCount] = {"machen", "maken", "work", "parler", "parlare", "falar", "hablar", "amare"};
     auto rowExists = [](TLanguage lang, int mode, int tense, int person) {

@@ -171,15 +171,19 @@ TEST_F(TrainingTest, APassiveQuestionHasAPassiveCue)
         for (const QStringList& row : rows) {
             if (!hasVerb(row, m)) continue;
             const QString mother = row[m];
+            // The mother tongue's verb without a passive in this row (folgen
+            // beside suivre) is conjugated in the active and its cue named.
+            const bool motherPassive = funcRowHasPassive(m, row);
             for (bool male : {true, false}) {
                 // The cues of the active question, then those of the passive
                 // one, for every training language and passive cell.
                 std::map<std::tuple<int, int, int, int>, QString> active;
                 std::map<std::tuple<int, int, int>, TRowCues> activeRows;
                 for (bool passive : {false, true}) {
-                    if (!funcConjugate(m, mother, voiceOf(passive), false, false, male)) break;
+                    if (!funcConjugate(m, mother, voiceOf(passive && motherPassive), false, false, male)) break;
+                    const bool lacking = passive && !motherPassive;
                     for (TLanguage t : AllLanguages) {
-                        if (t == m || !hasVerb(row, t) || !funcVerbsHavePassive(t, row[t], m, mother)) continue;
+                        if (t == m || !hasVerb(row, t) || !funcRowHasPassive(t, row)) continue;
                         // The captions of the asked form are the training language's.
                         procInitTables(t);
                         const TLanguageDescription& d = languageDescription(t);
@@ -192,7 +196,7 @@ TEST_F(TrainingTest, APassiveQuestionHasAPassiveCue)
                             };
                             for (TPerson p = 0; p < PersonCount; ++p) {
                                 if (!personIn(c.persons, p)) continue;
-                                const TCue cue = buildCueTraining1(m, t, c.mode, c.tense, p, male, mother);
+                                const TCue cue = buildCueTraining1(m, t, c.mode, c.tense, p, male, mother, lacking);
                                 const auto key = std::make_tuple(int(t), int(c.mode), int(c.tense), int(p));
                                 if (!passive) {
                                     active[key] = cue.text;
@@ -206,7 +210,7 @@ TEST_F(TrainingTest, APassiveQuestionHasAPassiveCue)
                                 else if (!cue.formName && cue.text == active[key] && !pastParticiple(m, c.mode, read))
                                     fault("active", where() + cue.text);
                             }
-                            const TRowCues cues = buildCuesTraining2(m, t, c.mode, c.tense, male, mother);
+                            const TRowCues cues = buildCuesTraining2(m, t, c.mode, c.tense, male, mother, lacking);
                             const auto rowKey = std::make_tuple(int(t), int(c.mode), int(c.tense));
                             if (!passive) {
                                 activeRows[rowKey] = cues;
@@ -284,7 +288,9 @@ TEST_F(TrainingTest, APassiveQuestionAsksAPassiveForm)
             }
             for (const TTenseDescription& t : d.tenses) {
                 if (passiveSlotOf(lang, t.mode, t.tense) < 0) continue;
-                const bool passive = funcAsksPassive(t.mode, t.tense, verb, NoLanguage, QString());
+                QStringList row(LanguageCount);
+                row[lang] = verb;
+                const bool passive = funcAsksPassive(t.mode, t.tense, row);
                 (passive ? asked : active) += 1;
                 auto where = [&] { return QStringLiteral("%1 %2/%3").arg(verb).arg(t.mode).arg(t.tense); };
                 bool ownForm = false;

@@ -1,6 +1,7 @@
 // Export files against golden files; the import's recognition of each file
 // kind, its three merge modes, its backups and refusals; favourites.
 #include "statistics/store/cardbox.h"
+#include "appcore/passiveslots.h"
 #include "appcore/places.h"
 #include "appcore/settings.h"
 #include "appcore/trainingdata.h"
@@ -17,6 +18,7 @@
 #include "tests/support/testenv.h"
 #include "verbfiles/core/dataexchange.h"
 #include "verbfiles/core/favorites.h"
+#include "options/core/verbinfos.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -190,6 +192,49 @@ TEST_F(DataExchange, VerbinfoImportModes)
     const QStringList headers = lines.filter(QRegularExpression("^\\["));
     EXPECT_EQ(headers.value(0), "[FINIR]");
     EXPECT_EQ(headers.last(), "[SANS_PASSIF]");
+}
+
+// An entry of the list of verbs without a passive that names its row's
+// meaning (voler = fly) goes through the verb-info editor, the export and
+// the import as it stands, and decides the row it names only.
+TEST_F(DataExchange, AnEntryNamingItsRowsMeaningGoesThroughEditorExportAndImport)
+{
+    env.copyShipped("flexoro_settings.fra");
+    procLoadSettings(lgFra);
+    QStringList fly(LanguageCount), steal(LanguageCount);
+    fly[lgGer] = "fliegen", fly[lgEng] = "fly", fly[lgFra] = "voler";
+    steal[lgGer] = "stehlen", steal[lgEng] = "steal", steal[lgFra] = "voler";
+    ASSERT_TRUE(funcRowListedWithoutPassive(lgFra, fly));
+    EXPECT_FALSE(funcRowListedWithoutPassive(lgFra, steal));
+    const QStringList exported = exportVerbinfoLines(lgFra);
+    const int header = int(exported.indexOf("[SANS_PASSIF]"));
+    ASSERT_GE(header, 0);
+    EXPECT_GT(exported.indexOf("voler = fly"), header);
+
+    // The editor keeps the entry in one cell and writes it back unchanged,
+    // also one typed with other blanks.
+    TVerbinfoGrid g;
+    g.load(TVerbinfoKind::OneColumn, loadVerbinfoEntries(lgFra, "SANS_PASSIF"));
+    const int row = g.rowWithKey(QStringLiteral("voler = fly"));
+    ASSERT_GT(row, 0);
+    g.removeRow(row);
+    g.setCell(0, g.firstFreeRow(), QStringLiteral("voler  =  to fly"));
+    ASSERT_EQ(saveVerbinfoSection(lgFra, "SANS_PASSIF", g), TVerbinfoSave::Saved);
+    procLoadSettings(lgFra);
+    EXPECT_TRUE(loadVerbinfoEntries(lgFra, "SANS_PASSIF").contains("voler  =  to fly"));
+    EXPECT_TRUE(funcRowListedWithoutPassive(lgFra, fly));
+    EXPECT_FALSE(funcRowListedWithoutPassive(lgFra, steal));
+
+    // A file without the entry takes it from an import of the export.
+    g.load(TVerbinfoKind::OneColumn, loadVerbinfoEntries(lgFra, "SANS_PASSIF"));
+    g.removeRow(g.rowWithKey(QStringLiteral("voler  =  to fly")));
+    ASSERT_EQ(saveVerbinfoSection(lgFra, "SANS_PASSIF", g), TVerbinfoSave::Saved);
+    procLoadSettings(lgFra);
+    EXPECT_FALSE(funcRowListedWithoutPassive(lgFra, fly));
+    EXPECT_EQ(importOf(exported.join("\n")).runImport(cardBox, verbs, TImportMode::Compare), TImportOutcome::Stored);
+    EXPECT_TRUE(loadVerbinfoEntries(lgFra, "SANS_PASSIF").contains("voler = fly"));
+    EXPECT_TRUE(funcRowListedWithoutPassive(lgFra, fly));
+    EXPECT_FALSE(funcRowListedWithoutPassive(lgFra, steal));
 }
 
 // The settings file's comments survive an import in every mode, where they

@@ -309,17 +309,19 @@ QString passiveName(const QString& name)
 }
 } // namespace
 
-TCue buildCueTraining1(TLanguage m, TLanguage t, TMode mode, TTense tense, TPerson person, bool male, const QString& inf)
+TCue buildCueTraining1(TLanguage m, TLanguage t, TMode mode, TTense tense, TPerson person, bool male, const QString& inf,
+                       bool motherLacksPassive)
 {
     TCue cue;
     if (m == t || m < 0) return cue;
     const TLanguage M = TLanguage(m);
     const TTense read = remappedTense(m, t, mode, tense);
-    const bool passive = passiveConjugation(M);
+    const bool passive = motherLacksPassive || passiveConjugation(M);
     QString name = formNameFor(m, t, mode, tense, person, true);
-    // A cell the mother tongue has no passive of (das Machen, maak!) is
-    // named, as one it has no form of.
-    if (name.isEmpty() && (!formExists(M, mode, read, person) || (passive && languageDescription(M).lacksPassive(mode, read))))
+    // A cell the mother tongue has no passive of (das Machen, maak!), or a
+    // verb without one in this meaning, is named, as a form it lacks.
+    if (name.isEmpty() && (motherLacksPassive || !formExists(M, mode, read, person) ||
+                           (passive && languageDescription(M).lacksPassive(mode, read))))
         name = missingCueName(t, mode, tense, person, true);
     if (!name.isEmpty()) {
         if (passive) name = passiveName(name);
@@ -348,13 +350,14 @@ TCue buildCueTraining1(TLanguage m, TLanguage t, TMode mode, TTense tense, TPers
     return cue;
 }
 
-TRowCues buildCuesTraining2(TLanguage m, TLanguage t, TMode mode, TTense tense, bool male, const QString& inf)
+TRowCues buildCuesTraining2(TLanguage m, TLanguage t, TMode mode, TTense tense, bool male, const QString& inf,
+                            bool motherLacksPassive)
 {
     TRowCues cues;
     cues.rows.fill(QStringLiteral("-"));
     if (m == t || m < 0) return cues;
     const TLanguage M = TLanguage(m);
-    const bool passive = passiveConjugation(M);
+    const bool passive = motherLacksPassive || passiveConjugation(M);
     const QString name = formNameFor(m, t, mode, tense, 0, false);
     if (!name.isEmpty()) {
         cues.rows.fill((passive ? passiveName(name) : name) + QLatin1String(" (") + inf + QLatin1Char(')'));
@@ -365,7 +368,7 @@ TRowCues buildCuesTraining2(TLanguage m, TLanguage t, TMode mode, TTense tense, 
     const bool withPronoun = mother.pronouns && !mother.dropsPronoun;
     static const char* const englishImperative[PersonCount] = {"", "! (you)", "! (You)", "! (we)", "! (you)", "! (they)"};
     for (int i = 0; i < PersonCount; ++i) {
-        if (!formExists(M, mode, read, i) || (passive && languageDescription(M).lacksPassive(mode, read))) {
+        if (motherLacksPassive || !formExists(M, mode, read, i) || (passive && languageDescription(M).lacksPassive(mode, read))) {
             const QString missing = missingCueName(t, mode, tense, i, false);
             cues.rows[i] = (passive ? passiveName(missing) : missing) + QLatin1String(" (") + inf + QLatin1Char(')');
             continue;

@@ -55,15 +55,18 @@ struct TCue {
 // What follows a mother-language cue where its form does not tell the person
 // asked ("   (Singular II)"), or nothing.
 QString cuePersonNote(TLanguage motherLang, TPerson person);
+// motherLacksPassive: the question asks a passive that the mother tongue's
+// verb lacks in the meaning of its row (folgen, the cue of suivre); the cue
+// names the asked form, marked passive, as for a cell it has no passive of.
 TCue buildCueTraining1(TLanguage motherLang, TLanguage trainingLang, TMode mode, TTense tense, TPerson person, bool male,
-                       const QString& motherInfinitive);
+                       const QString& motherInfinitive, bool motherLacksPassive = false);
 // The six cues of a Training II question.
 struct TRowCues {
     std::array<QString, PersonCount> rows;
     bool approximation = false;
 };
 TRowCues buildCuesTraining2(TLanguage motherLang, TLanguage trainingLang, TMode mode, TTense tense, bool male,
-                            const QString& motherInfinitive);
+                            const QString& motherInfinitive, bool motherLacksPassive = false);
 
 // ---- Solutions and labels ---------------------------------------------------------------
 

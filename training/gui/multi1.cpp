@@ -317,9 +317,9 @@ void TFormMulti::ButtonNextClick()
     }
     // A cell the verb lacks (a defective verb, a modal verb) is drawn again.
     const QString askedVerb = session().Verbs.VerbLists[t].value(index);
+    const QStringList row = verbRowOf(session().Verbs.VerbLists, index);
     const TDrawnForm d = drawAskedForm(true, [&](const TDrawnForm& c) {
-        const bool passive = session().TrainingPassive &&
-                             funcAsksPassive(c.mode, c.tense, askedVerb, TLanguage(m), session().Verbs.VerbLists[m].value(index));
+        const bool passive = session().TrainingPassive && funcAsksPassive(c.mode, c.tense, row);
         if (!funcConjugate(TLanguage(t), askedVerb, voiceOf(passive), false, false, true)) return true;
         return formExists(TLanguage(t), c.mode, c.tense, c.person);
     });
@@ -330,10 +330,12 @@ void TFormMulti::ButtonNextClick()
     session().Question.Male[2] = male;
     // The question keeps its own voice.
     bool& questionPassive = session().QuestionPassive;
-    questionPassive = session().TrainingPassive && funcAsksPassive(d.mode, d.tense, askedVerb, TLanguage(m),
-                                                                   session().Verbs.VerbLists[m].value(index));
+    questionPassive = session().TrainingPassive && funcAsksPassive(d.mode, d.tense, row);
     const QString motherVerb = session().Verbs.VerbLists[m].value(index);
-    if (!funcConjugate(TLanguage(m), motherVerb, voiceOf(questionPassive), false, false, male)) {
+    // A verb without a passive in this row's meaning (folgen beside suivre)
+    // gives its active: the cue names the asked form.
+    const bool motherLacksPassive = questionPassive && !funcRowHasPassive(TLanguage(m), row);
+    if (!funcConjugate(TLanguage(m), motherVerb, voiceOf(questionPassive && !motherLacksPassive), false, false, male)) {
         fail(motherVerb);
         return;
     }
@@ -342,7 +344,8 @@ void TFormMulti::ButtonNextClick()
     procInitTables(TLanguage(t));
     // The cue as Training I shows it: a tense the mother tongue lacks by its
     // nearest one, a form it lacks by the form's name.
-    const TCue cue = buildCueTraining1(TLanguage(m), TLanguage(t), d.mode, d.tense, d.person, male, shownInfinitive(TLanguage(m), motherVerb));
+    const TCue cue = buildCueTraining1(TLanguage(m), TLanguage(t), d.mode, d.tense, d.person, male, shownInfinitive(TLanguage(m), motherVerb),
+                                       motherLacksPassive);
     m_motherForm = cue.text;
     QFont f = LabelMother->font();
     f.setPointSize(cue.formName ? 12 : 14);

@@ -147,7 +147,11 @@ void TFormTraining1::procNextVerb(QObject* sender)
     LabelModo->setFont(f);
     LabelPersona->setFont(f);
     if (!conjugateMotherVerb(index, male)) return;
-    const TCue cue = buildCueTraining1(m, t, d.mode, d.tense, d.person, male, m_motherInfinitive);
+    // A passive the mother tongue's verb lacks in this row (folgen for suivre):
+    // its cue names the form.
+    const bool motherLacksPassive =
+        session().QuestionPassive && !funcRowHasPassive(m, verbRowOf(session().Verbs.VerbLists, index));
+    const TCue cue = buildCueTraining1(m, t, d.mode, d.tense, d.person, male, m_motherInfinitive, motherLacksPassive);
     LabelText->setText(cue.text);
     if (cue.formName && LabelPersona->text() != QLatin1String("-")) {
         QFont b = LabelPersona->font();

@@ -223,7 +223,9 @@ void TFormTraining2::procNextVerb(QObject* sender)
     f.setBold(false);
     LabelModo->setFont(f);
     if (!conjugateMotherVerb(index, male)) return;
-    const TRowCues cues = buildCuesTraining2(m, t, d.mode, d.tense, male, m_motherInfinitive);
+    const bool motherLacksPassive =
+        session().QuestionPassive && !funcRowHasPassive(m, verbRowOf(session().Verbs.VerbLists, index));
+    const TRowCues cues = buildCuesTraining2(m, t, d.mode, d.tense, male, m_motherInfinitive, motherLacksPassive);
     for (int i = 0; i < 6; ++i) LabelText[i]->setText(cues.rows[i]);
     for (int i = 0; i < 6; ++i) {
         if (m_rowAsked[i]) continue;

@@ -612,7 +612,8 @@ void TTrainingFrame::procShowNativeVerb(int index)
     const QString verb = session().Verbs.VerbLists[lang].value(index);
     if (verb.isEmpty()) return;
     LabelVerb->setText(trainingOptions().ShowCurrVerb ? shownInfinitive(lang, verb) : QStringLiteral("-"));
-    LabelAux1->setText(trainingOptions().ShowAux1 ? auxiliaryLabel(lang, verb, session().QuestionPassive) : QStringLiteral("-"));
+    const bool passive = session().QuestionPassive && funcRowHasPassive(lang, verbRowOf(session().Verbs.VerbLists, index));
+    LabelAux1->setText(trainingOptions().ShowAux1 ? auxiliaryLabel(lang, verb, passive) : QStringLiteral("-"));
 }
 
 void TTrainingFrame::procShowTargetVerb(int index, bool showVerb, bool showAux)
@@ -661,9 +662,7 @@ bool TTrainingFrame::conjugateQuestion(int index, int mode, int tense, bool male
     const TLanguage t = trainingLanguage();
     const QString verb = session().Verbs.VerbLists[t].value(index);
     if (passive) {
-        const TLanguage m = motherLanguage();
-        if (!funcAsksPassive(mode, tense, verb, m, m >= 0 ? session().Verbs.VerbLists[m].value(index) : QString()))
-            passive = false;
+        if (!funcAsksPassive(mode, tense, verbRowOf(session().Verbs.VerbLists, index))) passive = false;
         LabelPassive->setText(trainingOptions().Special && passive ? uiText("Passiv", "passive") : QStringLiteral("-"));
     }
     m_passive = passive;
@@ -680,8 +679,11 @@ bool TTrainingFrame::conjugateMotherVerb(int index, bool male, bool quiet)
     const QString motherEntry = m >= 0 ? session().Verbs.VerbLists[m].value(index) : QString();
     m_asked.motherEntry = motherEntry;
     m_motherInfinitive = shownInfinitive(m, motherEntry);
+    // A verb without a passive in this row's meaning (folgen beside suivre)
+    // gives its active: the cue names the asked form.
+    const bool passive = session().QuestionPassive && funcRowHasPassive(m, verbRowOf(session().Verbs.VerbLists, index));
     const bool conjugated =
-        m >= 0 && funcConjugate(TLanguage(m), motherEntry, voiceOf(session().QuestionPassive), !quiet && m != t, !quiet && m != t, male);
+        m >= 0 && funcConjugate(TLanguage(m), motherEntry, voiceOf(passive), !quiet && m != t, !quiet && m != t, male);
     // The auxiliary label reads this verb's conjugation (a reflexive verb
     // takes être), not the one before it.
     procShowNativeVerb(index);
