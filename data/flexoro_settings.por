@@ -332,4 +332,6 @@ trabalhar
 // Verbs without a personal passive only in the meaning of one row of the verb list, with the row's entry of another language: voler = fly. Their other rows keep it, and so does their table:
 // agradecer a = danken, die Person ist indirektes Objekt: agradeço-lhe (a ajuda foi agradecida) / agradecer a = thank, the person is an indirect object: agradeço-lhe (the help was appreciated)
 agradecer = thank
+// responder a = antworten, Objekt indirekt: responder a alguém, à pergunta (responder uma carta ist brasilianisch) / responder a = answer, indirect object: responder a alguém, à pergunta (responder uma carta is Brazilian)
+responder = answer
 

@@ -119,6 +119,8 @@ const struct JudgedRow {
     {lgSpa, "disparar", lgEng, "shoot", false},
     {lgSpa, "agradecer", lgEng, "thank", false},
     {lgPor, "agradecer", lgEng, "thank", false},
+    {lgPor, "responder", lgEng, "answer", false},
+    {lgSpa, "responder", lgEng, "answer", true},
     {lgGer, "schießen", lgEng, "shoot", true},
     {lgEng, "shoot", lgGer, "schießen", true},
     {lgIta, "ringraziare", lgEng, "thank", true},
