@@ -3,15 +3,29 @@
 #include "engines/enginekit.h"
 #include "engines/langmodule.h"
 
+#include <QSet>
+
 #include <array>
 
 namespace kit {
 
 namespace {
-enum TMeaningList { NoImperativeList, ThirdOnlyList };
 
-bool listsWhole(TLanguage lang, TMeaningList which, const QString& verb)
+// An entry as it is compared: its words one blank apart, case folded.
+QString comparable(QStringView entry) { return entry.toString().simplified().toCaseFolded(); }
+
+// The two lists of a language as sets of comparable entries, built again
+// when a list was loaded or replaced since (a replaced list no longer shares
+// its data with the copy kept here).
+struct MeaningLists {
+    QStringList noImperative, thirdOnly;
+    QSet<QString> noImperativeSet, thirdOnlySet;
+    bool built = false;
+};
+
+const MeaningLists& meaningLists(TLanguage lang)
 {
+    static std::array<MeaningLists, LanguageCount> all;
     // Where the two lists stand among the language's sections, found once.
     static const std::array<std::array<int, 2>, LanguageCount> at = [] {
         std::array<std::array<int, 2>, LanguageCount> a{};
@@ -21,23 +35,30 @@ bool listsWhole(TLanguage lang, TMeaningList which, const QString& verb)
         }
         return a;
     }();
-    const QStringList& list = sectionList(lang, at[lang][which]);
-    for (const QString& entry : list)
-        if (entry.compare(verb, Qt::CaseInsensitive) == 0 ||
-            ((entry.contains(QLatin1String("  ")) || entry.contains(QLatin1Char('\t'))) &&
-             entry.simplified().compare(verb, Qt::CaseInsensitive) == 0))
-            return true;
-    return false;
+    MeaningLists& m = all[lang];
+    const QStringList& noImperative = sectionList(lang, at[lang][0]);
+    const QStringList& thirdOnly = sectionList(lang, at[lang][1]);
+    if (m.built && m.noImperative.isSharedWith(noImperative) && m.thirdOnly.isSharedWith(thirdOnly)) return m;
+    m.noImperative = noImperative;
+    m.thirdOnly = thirdOnly;
+    m.noImperativeSet.clear();
+    m.thirdOnlySet.clear();
+    for (const QString& e : noImperative) m.noImperativeSet.insert(comparable(e));
+    for (const QString& e : thirdOnly) m.thirdOnlySet.insert(comparable(e));
+    m.built = true;
+    return m;
 }
 } // namespace
 
 TPersonsOfMeaning personsOfMeaning(TLanguage lang, QStringView verb)
 {
     if (lang < 0 || lang >= LanguageCount) return TPersonsOfMeaning::All;
-    const QString typed = verb.toString().simplified();
+    const MeaningLists& m = meaningLists(lang);
+    if (m.noImperativeSet.isEmpty() && m.thirdOnlySet.isEmpty()) return TPersonsOfMeaning::All;
+    const QString typed = comparable(verb);
     if (typed.isEmpty()) return TPersonsOfMeaning::All;
-    if (listsWhole(lang, ThirdOnlyList, typed)) return TPersonsOfMeaning::ThirdOnly;
-    if (listsWhole(lang, NoImperativeList, typed)) return TPersonsOfMeaning::NoImperative;
+    if (m.thirdOnlySet.contains(typed)) return TPersonsOfMeaning::ThirdOnly;
+    if (m.noImperativeSet.contains(typed)) return TPersonsOfMeaning::NoImperative;
     return TPersonsOfMeaning::All;
 }
 

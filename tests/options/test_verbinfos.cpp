@@ -7,6 +7,7 @@
 #include "language/languages.h"
 #include "language/uitexts.h"
 #include "options/core/verbinfos.h"
+#include "engines/kit_rowmeaning.h"
 #include "platform/printcanvas.h"
 #include "platform/uitext.h"
 #include "tests/support/testenv.h"
@@ -251,6 +252,10 @@ TEST_F(Verbinfos, SavingALaterListAFileLacksAddsItsSection)
         EXPECT_EQ(boxes.count(), 0);
         EXPECT_EQ(fileText(), older + "\r\n[" + section + "]\r\nHunger haben\r\ngeschehen\r\n\r\n");
         EXPECT_EQ(loadVerbinfoEntries(lgGer, section), QStringList({"Hunger haben", "geschehen"}));
+        // The engines use the saved list at once.
+        EXPECT_EQ(kit::personsOfMeaning(lgGer, QStringLiteral("Hunger haben")),
+                  section == thirdPersonOnlySection(lgGer) ? kit::TPersonsOfMeaning::ThirdOnly
+                                                           : kit::TPersonsOfMeaning::NoImperative);
     }
     // Another section the file lacks is still refused.
     TVerbinfoGrid g;
