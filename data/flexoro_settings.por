@@ -335,3 +335,25 @@ agradecer = thank
 // responder a = antworten, Objekt indirekt: responder a alguém, à pergunta (responder uma carta ist brasilianisch) / responder a = answer, indirect object: responder a alguém, à pergunta (responder uma carta is Brazilian)
 responder = answer
 
+[SEM_IMPERATIVO]
+// Verbos que ninguém pode receber a ordem de fazer (custar, valer, ter fome, parecer, os modais): sem imperativo.
+// Cada entrada é o verbo tal como é escrito, também de várias palavras (ter fome, chamar-se).
+// Verbs nobody can be ordered to do (cost, be worth, be hungry, seem, the modal verbs): they have no imperative.
+// Each entry is the verb as typed whole, also of several words (ter fome, chamar-se).
+chamar-se
+custar
+dever
+existir
+nascer
+parecer
+poder
+ter fome
+ter sede
+valer
+
+[SÓ_TERCEIRA_PESSOA]
+// Verbos cujo sentido só tem a terceira pessoa (acontece, acontecem; não "eu aconteço").
+// Verbs whose meaning has only the third person: no first and second persons and no imperative ("-").
+acontecer
+ocorrer
+

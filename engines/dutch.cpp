@@ -365,7 +365,7 @@ const TLanguageModule& dutchModule()
                             QStringLiteral("[RLN_LONG]"),         QStringLiteral("[RLN_SHORT]"),
                             QStringLiteral("[VD_EN]"),            QStringLiteral("[VD_DT]"),
                             QStringLiteral("[ZIJN]"),             QStringLiteral("[ZIJN_HEBBEN]")};
-        d.sectionHeaders << noPassiveHeader(lgDut);
+        addLaterSections(d);
         d.sections = &dutchData().sectionLists;
         d.initTables = &procInitTablesDut;
         d.loadSettings = &procLoadSettingsDut;

@@ -6,6 +6,7 @@
 // and pronouns, complements, prefixes and the compound tenses (or the
 // passive with worden) are put together.
 #include "engines/dutch.h"
+#include "engines/kit_rowmeaning.h"
 
 #include <algorithm>
 #include <string>
@@ -990,21 +991,6 @@ void TDutchEngine::addSecondReading(const TConjugationRequest& request, bool& se
     }
 }
 
-namespace {
-bool givesNoOrder(const QString& complement, const QString& infinitive)
-{
-    struct Entry {
-        QStringView complement, infinitive;
-    };
-    static const Entry entries[] = {{u"", u"kosten"},        {u"", u"heten"},        {u"honger", u"hebben"},
-                                    {u"dorst", u"hebben"},   {u"waard", u"zijn"}};
-    for (const Entry& x : entries)
-        if (infinitive == x.infinitive && QStringView(complement).compare(x.complement, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-} // namespace
-
 bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool ShowHints, bool, bool withPattern)
 {
     if (Verb.isEmpty()) {
@@ -1199,10 +1185,17 @@ bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Show
             for (QString& form : FormsDut[s]) appendWordToEach(form, ComplementDut);
         appendWord(m_result.imperative, ComplementDut);
     }
-    // Nobody is told to be born, to be hungry or thirsty, to cost, to be
-    // worth or to be called: these verbs, each as typed whole, have no
-    // imperative (heb geduld, verkoste keep theirs).
-    if (m_participleComplement || (!m_result.reflexive && givesNoOrder(ComplementDut, inf))) {
+    // What the verb's meaning lacks, as the settings list it: nobody is
+    // told to be born, to be hungry or to cost (no imperative; heb geduld,
+    // verkoste keep theirs); gebeuren and duren have only het and ze (het
+    // gebeurt, ze gebeuren; no ik gebeur).
+    const kit::TPersonsOfMeaning meaning = kit::personsOfMeaning(lgDut, Verb);
+    auto keepThirdPersons = [&] {
+        if (meaning != kit::TPersonsOfMeaning::ThirdOnly) return;
+        for (int s = 0; s < SlotCountDut; ++s) kit::keepThirdPersons(FormsDut[s], &m_result.irregularMarks[s]);
+    };
+    keepThirdPersons();
+    if (kit::givesNoOrder(meaning)) {
         m_result.imperative = dash();
         m_result.irregularMarksNonFinite[MarkImperativeDut] = false;
     }
@@ -1263,12 +1256,14 @@ bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Show
                 for (QString& form : FormsDut[s]) set(form, {dash()});
         for (int s = slOTTT; s < SlotCountDut; ++s)
             for (QString& form : FormsDut[s]) set(form, {dash()});
+        keepThirdPersons();
         if (withPattern) fillPattern(w.stem);
         copyTopicFacts();
         return true;
     }
 
     buildCompoundTenses(inf);
+    keepThirdPersons();
     if (withPattern) fillPattern(w.stem);
 
     if (!ComplementDut.isEmpty()) {

@@ -1,6 +1,6 @@
 // Dutch engine: the model verbs, whose forms the weak and strong rules
 // cannot build (zijn, hebben, gaan, the modal verbs, the past tenses in
-// -cht, the impersonal verbs), and the description of the last verb for the
+// -cht, duren and gebeuren), and the description of the last verb for the
 // conjugation-pattern window. The model pass runs after the rules and
 // overwrites only the cells its row names; finite forms are written bare and
 // the caller adds pronouns, complements and prefixes.
@@ -53,7 +53,9 @@ struct Row {
     bool noImperative = false;
     bool gerundFromInfinitive = false;   // ZN "het " + the infinitive asked for
     bool modal = false;
-    bool impersonal = false;             // only the third persons exist
+    // A verb of the third person only (the settings list it): a verb made
+    // on it with an inseparable prefix is an ordinary one (ik verduur).
+    bool impersonal = false;
     bool noCompound = false;             // zullen: no participle, so no compound tense
     const char* notFor = nullptr;        // an infinitive that ends in the name but is regular
 };
@@ -160,12 +162,6 @@ void TDutchEngine::apply(const Row& r, const QString& infinitive, bool behindPre
     if (r.noImperative) set(m_result.imperative, {kit::dash()});
     if (r.gerundFromInfinitive) set(m_result.gerund, {u"het ", infinitive});
     if (r.modal) m_result.modalVerb = true;
-    if (r.impersonal) {
-        for (auto& slot : FormsDut)
-            for (int i : {0, 1, 3, 4}) set(slot[i], {kit::dash()});
-        set(m_result.gerund, {kit::dash()});
-        set(m_result.imperative, {kit::dash()});
-    }
     if (r.noCompound) {
         for (int s = slOTTT; s < SlotCountDut; ++s)
             for (QString& f : FormsDut[s]) set(f, {kit::dash()});

@@ -73,7 +73,8 @@ bool ListsSnapshot::fresh(const std::vector<QStringList>& lists) const
 void loadSectionLists(TLanguage lang, TSectionLists& lists, int* counts, int sectionCount)
 {
     // The engine's own sections come first; the lists of the sections every
-    // language has (the verbs without a passive) follow them.
+    // language has (the verbs without a passive, without an imperative, of
+    // the third person only) follow them.
     lists = loadSettingsSections(lang, settingsSectionHeaders(lang));
     if (lists.size() < size_t(sectionCount)) lists.resize(size_t(sectionCount));
     for (int i = 0; i < sectionCount; ++i) counts[i] = int(lists[size_t(i)].size());

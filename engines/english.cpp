@@ -251,7 +251,7 @@ const TLanguageModule& englishModule()
         d.builtInLists = {{englishData().modelVerbs.data(), int(englishData().modelVerbs.size())}};
         d.sectionHeaders = {QStringLiteral("[IRREGULAR_VERBS]"), QStringLiteral("[IRREGULAR_VERBS_US]"),
                             QStringLiteral("[ALWAYS_ISE_US]"), QStringLiteral("[DOUBLE_CONSONANT]")};
-        d.sectionHeaders << noPassiveHeader(lgEng);
+        addLaterSections(d);
         d.sections = &englishData().sectionLists;
         d.initTables = &procInitTablesEng;
         d.loadSettings = &procLoadSettingsEng;

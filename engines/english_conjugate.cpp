@@ -4,6 +4,7 @@
 // model verbs finish be, have and the modals, and every compound, continuous
 // and passive form is then put together from the verb and its participles.
 #include "engines/english.h"
+#include "engines/kit_rowmeaning.h"
 
 #include "language/strutil.h"
 #include "platform/uitext.h"
@@ -168,16 +169,6 @@ bool continuousComplement(QStringView word)
         return w;
     }();
     return words.contains(word.toString().toLower());
-}
-
-// Complements of be that name a state nobody chooses: be has no imperative
-// with them ("be born", "be worth"), while it has one with a state one can
-// keep or show (be careful, don't be afraid).
-bool unchosenState(QStringView word)
-{
-    for (const char16_t* w : {u"born", u"called", u"hungry", u"located", u"named", u"situated", u"thirsty", u"worth"})
-        if (word.compare(QStringView(w), Qt::CaseInsensitive) == 0) return true;
-    return false;
 }
 
 // Verbs in -o and in -ch that take a plain -s: he solos, he stomachs (the
@@ -488,10 +479,11 @@ bool TEnglishEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sh
     const QStringView complementHead = QStringView(ComplementEng).left(ComplementEng.indexOf(QLatin1Char(' ')));
     const bool noContinuous = withoutContinuous(verb) || (passive ? withoutPassiveContinuous(verb) : stativeOnly(verb))
                               || (be && !ComplementEng.isEmpty() && !continuousComplement(complementHead));
-    // Nor has a verb whose subject undergoes it unasked: happen, occur, cost
-    // (it costs a pound).
-    if ((be && unchosenState(complementHead)) ||
-        (ComplementEng.isEmpty() && isOneOf(verb, {u"happen", u"occur", u"cost"}))) {
+    // Nor has a verb the settings list without one, whose subject undergoes
+    // it unasked (cost, seem, be hungry: it costs a pound), or of the third
+    // person only (happen: it happens, they happen).
+    const kit::TPersonsOfMeaning meaning = kit::personsOfMeaning(lgEng, givenVerb);
+    if (kit::givesNoOrder(meaning)) {
         m_result.imperative = dash();
         m_result.irregularMarksNonFinite[2] = false;
     }
@@ -529,6 +521,9 @@ bool TEnglishEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sh
         markRow(m_result.irregularMarks, markRowEng(slConditional1Eng));
     }
 
+    if (meaning == kit::TPersonsOfMeaning::ThirdOnly)
+        for (int slot = 0; slot < SlotCountEng; ++slot)
+            kit::keepThirdPersons(FormsEng[slot], &m_result.irregularMarks[markRowEng(slot)]);
     if (withPattern) fillPattern(verb);
 
     if (m_result.reflexive) {

@@ -440,7 +440,7 @@ const TLanguageModule& frenchModule()
         d.sectionHeaders = {QStringLiteral("[ELER]"),  QStringLiteral("[ETER]"),       QStringLiteral("[EER]"),
                             QStringLiteral("[ÉER]"),   QStringLiteral("[ÊTRE]"),       QStringLiteral("[ÊTRE_AVOIR]"),
                             QStringLiteral("[FINIR]")};
-        d.sectionHeaders << noPassiveHeader(lgFra);
+        addLaterSections(d);
         d.sections = &frenchData().sectionLists;
         d.initTables = &procInitTablesFra;
         d.loadSettings = &procLoadSettingsFra;

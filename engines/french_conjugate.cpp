@@ -3,6 +3,7 @@
 // corrected by the three irregular passes, and completed with agreement,
 // passive, reflexive pronouns, compound tenses and the complement.
 #include "engines/french.h"
+#include "engines/kit_rowmeaning.h"
 #include <algorithm>
 #include <optional>
 
@@ -565,13 +566,14 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
     if ((ending == QLatin1String("re") || ending == QLatin1String("oir")) && e.forms[sfPresent][2].isEmpty())
         e.forms[sfPresent][2] = QStringLiteral("il -");
 
-    // Nobody is ordered to be born, to cost, to be worth, to happen, to
-    // be called or to be hungry or thirsty: these verbs, each as typed
-    // whole, have no imperative, as devoir (aie confiance, appelle-le,
-    // passe-toi de sucre keep theirs).
-    static const QStringView givesNoOrder[] = {u"naître",     u"coûter",     u"valoir",    u"se passer",
-                                               u"s'appeler", u"avoir faim", u"avoir soif"};
-    if (std::find(std::begin(givesNoOrder), std::end(givesNoOrder), QStringView(inputVerb)) != std::end(givesNoOrder)) {
+    // What the verb's meaning lacks, as the settings list it: nobody is
+    // told to be born, to cost or to seem (no imperative); se passer
+    // "happen" has only il and ils, and their compound tenses follow
+    // (passe-toi de sucre, se passer de, keeps every person).
+    const kit::TPersonsOfMeaning meaning = kit::personsOfMeaning(lgFra, inputVerb);
+    if (meaning == kit::TPersonsOfMeaning::ThirdOnly)
+        for (int slot : simpleSlots) kit::keepThirdPersons(e.forms[slot], &e.out.irregularMarks[MarkRowOfSlotFra[slot]]);
+    if (kit::givesNoOrder(meaning)) {
         for (int p = 0; p < PersonCount; ++p) set(e.forms[sfImperatif][p], {u"-"});
         e.out.irregularMarks[MarkRowOfSlotFra[sfImperatif]].fill(false);
     }

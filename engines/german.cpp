@@ -469,7 +469,7 @@ const TLanguageModule& germanModule()
                             QStringLiteral("[STARKE_VERBEN]"),     QStringLiteral("[STARKE_IGNORIEREN]"),
                             QStringLiteral("[SEIN]"),              QStringLiteral("[SEIN_HABEN]"),
                             QStringLiteral("[REFLEXIV_DATIV]")};
-        d.sectionHeaders << noPassiveHeader(lgGer);
+        addLaterSections(d);
         d.sections = &germanData().sectionLists;
         d.initTables = &procInitTablesGer;
         d.loadSettings = &procLoadSettingsGer;

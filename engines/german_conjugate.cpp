@@ -5,6 +5,7 @@
 // the rules cannot know, and prefixes, pronouns, complements and the
 // compound tenses (or the statal passive with sein) are put together.
 #include "engines/german.h"
+#include "engines/kit_rowmeaning.h"
 
 #include "language/strutil.h"
 #include "language/verbext.h"
@@ -793,21 +794,6 @@ void TGermanEngine::addSecondForms(const TConjugationRequest& request, const Sec
     m_result.principalParts[1] = FormsGer[slPraeteritum][0];
 }
 
-namespace {
-bool givesNoOrder(const QString& complement, const QString& infinitive)
-{
-    struct Entry {
-        QStringView complement, infinitive;
-    };
-    static const Entry entries[] = {{u"", u"kosten"},       {u"", u"heißen"},     {u"Hunger", u"haben"},
-                                    {u"Durst", u"haben"},   {u"wert", u"sein"},   {u"zur Welt", u"kommen"}};
-    for (const Entry& x : entries)
-        if (infinitive == x.infinitive && QStringView(complement).compare(x.complement, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-} // namespace
-
 bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool ShowHints, bool, bool withPattern)
 {
     if (Verb.isEmpty()) {
@@ -1156,10 +1142,14 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
     // tun and sein: their forms come from the model verbs alone.
     if (a.last2 == QLatin1String("un") || a.last2 == QLatin1String("in")) m_result.conjugationGroup = QStringLiteral("(EN)");
 
-    // Nobody is ordered to be hungry or thirsty, to cost, to be worth, to
-    // be called or to be born: these verbs, each as typed whole, have no
-    // imperative (hab keine Angst, verkoste, verheiße keep theirs).
-    if (!m_result.reflexive && givesNoOrder(ComplementGer, inf)) {
+    // What the verb's meaning lacks, as the settings list it: nobody is
+    // told to be hungry, to cost or to seem (no imperative; hab keine Angst,
+    // verkoste keep theirs); geschehen has only es and sie (es geschieht).
+    const kit::TPersonsOfMeaning meaning = kit::personsOfMeaning(lgGer, Verb);
+    if (meaning == kit::TPersonsOfMeaning::ThirdOnly)
+        for (int slot = 0; slot < slImperativ; ++slot)
+            kit::keepThirdPersons(FormsGer[slot], &m_result.irregularMarks[slot < slKonditional1 ? slot : slot + 1]);
+    if (kit::givesNoOrder(meaning)) {
         for (QString& form : FormsGer[slImperativ]) form = dash();
         markRow(m_result.irregularMarks, MarkRowImperativGer, false);
     }

@@ -100,8 +100,7 @@ const Row rows[] = {
     {.name = "geben", .praesens = duEr("gibst", "gibt"), .imperativ = impDu("gib")},
     {.name = "gehen", .praeteritum = with(setA, "ging"), .konj2 = with(setD, "ging"), .partizip2 = "gegangen"},
     {.name = "gelten", .praesens = duEr("giltst", "gilt"), .imperativ = impDu("gilt")},
-    // Nobody is ordered to happen: no imperative.
-    {.name = "geschehen", .praesens = duEr("geschiehst", "geschieht"), .imperativ = noImperative()},
+    {.name = "geschehen", .praesens = duEr("geschiehst", "geschieht")},
     {.name = "glimmen", .praeteritum = with(setA, "glomm"), .konj2 = with(setD, "glömm")},
     {.name = "graben", .praesens = duEr("gräbst", "gräbt")},
     {.name = "haben", .praesens = duEr("hast", "hat"), .praeteritum = with(setC, "hat"), .konj2 = with(setC, "hät")},

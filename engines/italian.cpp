@@ -288,7 +288,7 @@ const TLanguageModule& italianModule()
         d.builtInLists = {{italianData().modelVerbs.data(), int(italianData().modelVerbs.size())}, {italianData().modelEndings.data(), int(italianData().modelEndings.size())}};
         d.sectionHeaders = {QStringLiteral("[DERE]"),   QStringLiteral("[ENDERE]"),       QStringLiteral("[IARE2]"),
                             QStringLiteral("[ESSERE]"), QStringLiteral("[ESSERE_AVERE]"), QStringLiteral("[IRE(ISC)]")};
-        d.sectionHeaders << noPassiveHeader(lgIta);
+        addLaterSections(d);
         d.sections = &italianData().sectionLists;
         d.initTables = &procInitTablesIta;
         d.loadSettings = &procLoadSettingsIta;

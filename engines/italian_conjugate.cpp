@@ -4,6 +4,7 @@
 // deviates, and then the participle agrees, the passive, the compound
 // tenses, the reflexive pronouns and the complement are put together.
 #include "engines/italian.h"
+#include "engines/kit_rowmeaning.h"
 
 #include "language/strutil.h"
 #include "language/verbext.h"
@@ -555,15 +556,12 @@ bool funcConjugateIta(TItalianEngine& e, const QString& Verb, bool ShowErrors, b
         if (ShowErrors) kit::showNotConjugable(messageWords, verbSource(), base);
         return false;
     }
-    // Nobody is ordered to happen, to cost, to be worth, to be born, to be
-    // called or to be hungry or thirsty: these verbs, each as typed whole,
-    // have no imperative, as dovere (abbi pazienza, chiamalo keep theirs).
-    static const QStringView givesNoOrder[] = {u"succedere", u"accadere",  u"avvenire",   u"costare",   u"valere",
-                                               u"nascere",   u"chiamarsi", u"avere fame", u"avere sete"};
-    if (std::find(std::begin(givesNoOrder), std::end(givesNoOrder), QStringView(whole)) != std::end(givesNoOrder)) {
-        for (int p = 0; p < PersonCount; ++p) set(e.forms[slImperativo][p], {u"-"});
-        e.out.irregularMarks[slImperativo].fill(false);
-    }
+    // What the verb's meaning lacks, as the settings list it: nobody is
+    // told to cost, to be born or to seem (no imperative; chiamalo, abbi
+    // pazienza keep theirs); succedere "happen" has only lui and loro.
+    // Both are written once the passive is built, which has no imperative
+    // for them either.
+    const kit::TPersonsOfMeaning meaning = kit::personsOfMeaning(lgIta, whole);
 
     set(e.gerundPlural, {e.gerund});
     const bool hasParticiple = e.pastParticiple[0] != dash();
@@ -585,6 +583,14 @@ bool funcConjugateIta(TItalianEngine& e, const QString& Verb, bool ShowErrors, b
         }
         set(e.compoundGerund[0], {u"-"});
         set(e.compoundGerund[1], {u"-"});
+    }
+    if (kit::givesNoOrder(meaning)) {
+        for (int p = 0; p < PersonCount; ++p) set(e.forms[slImperativo][p], {u"-"});
+        e.out.irregularMarks[slImperativo].fill(false);
+    }
+    if (meaning == kit::TPersonsOfMeaning::ThirdOnly) {
+        for (int slot = 0; slot < slImperativo; ++slot) kit::keepThirdPersons(e.forms[slot], &e.out.irregularMarks[slot]);
+        for (TPersonForms& forms : e.secondForms) kit::keepThirdPersons(forms);
     }
     if (fillPattern) procFillVerbExtensionFormsIta(e);
     // A verb without participle (solere) keeps its pronouns and complement

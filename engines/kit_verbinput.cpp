@@ -27,15 +27,17 @@ void splitVerb(const QString& lowered, TVerbInput& out, TSeSpelling se)
     kit::set(out.infinitive, {verb.left(end)});
 }
 
-bool givesNoOrder(const TVerbInput& in, std::initializer_list<const char16_t*> modals)
+bool takesQue(const TVerbInput& in)
 {
     const QStringView complement(in.complement);
-    if (complement == u"que" || complement.startsWith(u"que ")) return true;
-    // Each name is the whole typed verb: "poder", "llamarse", "tener hambre".
-    const QString whole = in.complement.isEmpty() ? in.verb : in.verb + QLatin1Char(' ') + in.complement;
-    for (const char16_t* m : modals)
-        if (QStringView(whole) == QStringView(m)) return true;
-    return false;
+    return complement == u"que" || complement.startsWith(u"que ");
+}
+
+QString typedWhole(const TVerbInput& in, TSeSpelling se)
+{
+    QString whole = se == HyphenatedSe && in.reflexive ? in.infinitive + QLatin1String("-se") : in.verb;
+    if (!in.complement.isEmpty()) whole += QLatin1Char(' ') + in.complement;
+    return whole;
 }
 
 } // namespace iberian

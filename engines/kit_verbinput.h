@@ -3,7 +3,6 @@
 // reflexive "se" and complement.
 #include <QString>
 #include <QStringView>
-#include <initializer_list>
 
 namespace iberian {
 
@@ -24,11 +23,14 @@ struct TVerbInput {
 enum TSeSpelling { JoinedSe, HyphenatedSe };
 void splitVerb(const QString& lowered, TVerbInput& out, TSeSpelling se = JoinedSe);
 
-// Whether the verb gives no order of its own, so has no imperative: one of
-// the verbs named, each as typed whole (the modal verbs, Spanish poder,
-// deber; the verbs whose subject undergoes them, ocurrir, costar, valer,
-// llamarse, tener hambre), or a verb with "que" and an infinitive after it
-// (tener que, ter que, haber que: "ten que" is no imperative).
-bool givesNoOrder(const TVerbInput& in, std::initializer_list<const char16_t*> modals);
+// Whether the verb is tener, ter or haber with "que" and an infinitive
+// after it (tener que, ter que, haber que): it gives no order of its own
+// ("ten que" is no imperative), whatever the infinitive.
+bool takesQue(const TVerbInput& in);
+
+// The verb as typed whole, its complement after one blank ("tener hambre");
+// with HyphenatedSe the reflexive "se" is written "-se" however it was typed
+// (chamar-se for chamarse).
+QString typedWhole(const TVerbInput& in, TSeSpelling se = JoinedSe);
 
 } // namespace iberian

@@ -1,4 +1,5 @@
 #include "engines/langmodule.h"
+#include "engines/kit_rowmeaning.h"
 
 #include "language/verbext.h"
 #include "engines/enginekit.h"
@@ -98,13 +99,31 @@ bool funcConjugate(TLanguage lang, const QString& verb, TVoice voice, bool showE
     return languageEngine(lang).conjugate(rq).ok;
 }
 
+namespace {
+// A verb of the third person only lacks the first and second persons of its
+// participles and gerunds too where they carry the person's pronoun (the
+// reflexive me passant, en nous passant; sedendomi): such a cell, which
+// differs from the third person's of its number, is "-". A form without a
+// pronoun (succedendo) is the same in every row and stays.
+bool lacksNonFinitePerson(TLanguage lang, TMode mode, TTense tense, TPerson person)
+{
+    if (person < 0 || person >= PersonCount || person == 2 || person == 5) return false;
+    if (!languageDescription(lang).nonFiniteMood(mode)) return false;
+    TEngine& engine = languageEngine(lang);
+    if (kit::personsOfMeaning(lang, engine.result().verb) != kit::TPersonsOfMeaning::ThirdOnly) return false;
+    return engine.form(mode, tense, person) != engine.form(mode, tense, person < 3 ? 2 : 5);
+}
+} // namespace
+
 QString funcGetForm(TLanguage lang, TMode mode, TTense tense, TPerson person)
 {
+    if (lacksNonFinitePerson(lang, mode, tense, person)) return kit::dash();
     return languageEngine(lang).form(mode, tense, person);
 }
 
 QStringView funcFormView(TLanguage lang, TMode mode, TTense tense, TPerson person)
 {
+    if (lacksNonFinitePerson(lang, mode, tense, person)) return kit::dash();
     return languageEngine(lang).formView(mode, tense, person);
 }
 
@@ -171,6 +190,33 @@ QString settingsFileProblem(TLanguage lang)
 }
 
 QString noPassiveHeader(TLanguage lang) { return QLatin1Char('[') + noPassiveSection(lang) + QLatin1Char(']'); }
+
+QString noImperativeSection(TLanguage lang)
+{
+    static const char* const names[LanguageCount] = {"KEIN_IMPERATIV",   "GEEN_GEBIEDENDE_WIJS", "NO_IMPERATIVE",
+                                                     "SANS_IMPÉRATIF",   "SENZA_IMPERATIVO",     "SEM_IMPERATIVO",
+                                                     "SIN_IMPERATIVO",   "SINE_IMPERATIVO"};
+    return lang >= 0 && lang < LanguageCount ? QString::fromUtf8(names[lang]) : QString();
+}
+
+QString thirdPersonOnlySection(TLanguage lang)
+{
+    static const char* const names[LanguageCount] = {"NUR_DRITTE_PERSON",  "ALLEEN_DERDE_PERSOON", "THIRD_PERSON_ONLY",
+                                                     "TROISIÈME_PERSONNE_SEULE", "SOLO_TERZA_PERSONA", "SÓ_TERCEIRA_PESSOA",
+                                                     "SOLO_TERCERA_PERSONA", "TERTIA_PERSONA_SOLA"};
+    return lang >= 0 && lang < LanguageCount ? QString::fromUtf8(names[lang]) : QString();
+}
+
+QString noImperativeHeader(TLanguage lang) { return QLatin1Char('[') + noImperativeSection(lang) + QLatin1Char(']'); }
+
+QString thirdPersonOnlyHeader(TLanguage lang) { return QLatin1Char('[') + thirdPersonOnlySection(lang) + QLatin1Char(']'); }
+
+void addLaterSections(TLanguageModule& module)
+{
+    const TLanguage lang = module.language;
+    module.laterSections = {noPassiveHeader(lang), noImperativeHeader(lang), thirdPersonOnlyHeader(lang)};
+    module.sectionHeaders << module.laterSections;
+}
 
 QString funcPatternPage(TLanguage lang, const TTopicFacts& facts)
 {

@@ -85,6 +85,11 @@ struct TLanguageModule {
     TLanguage language = lgGer;
     bool conjugates = false;            // false: a stand-in that conjugates nothing yet
     QStringList sectionHeaders;         // the settings sections, in the order they are loaded
+    // The sections that came later than the others (the verbs without a
+    // passive, without an imperative, of the third person only): a file
+    // written before one of them lacks it, is whole all the same and takes
+    // its list from the installed copy.
+    QStringList laterSections;
     const TSectionLists* sections = nullptr;   // the lists as last loaded
 
     void (*initTables)() = nullptr;
@@ -227,6 +232,19 @@ const QStringList& settingsSectionHeaders(TLanguage lang);
 QString noPassiveSection(TLanguage lang);
 // Its header line, "[KEIN_PASSIV]".
 QString noPassiveHeader(TLanguage lang);
+// The sections of what a row's meaning lacks, each entry a verb as typed
+// whole ("Hunger haben", "se passer"): no imperative (nobody can be told to
+// cost, to seem, to be hungry), and only the third persons (it happens; no
+// "I happen"), which have no imperative either. Without brackets:
+// "KEIN_IMPERATIV", "NUR_DRITTE_PERSON".
+QString noImperativeSection(TLanguage lang);
+QString thirdPersonOnlySection(TLanguage lang);
+QString noImperativeHeader(TLanguage lang);
+QString thirdPersonOnlyHeader(TLanguage lang);
+// Appends the sections every language's settings file ends with (no
+// passive, no imperative, third person only) to a descriptor's headers and
+// names them as the sections that came later.
+void addLaterSections(TLanguageModule& module);
 
 // ---- The settings files ---------------------------------------------------------------
 

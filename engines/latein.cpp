@@ -269,7 +269,7 @@ const TLanguageModule& latinModule()
                             QStringLiteral("[IRE]"),          QStringLiteral("[KURZ_VOKAL_KONJ]"),
                             QStringLiteral("[KONS_KONJ]"),    QStringLiteral("[IRREG_ESSE]"),
                             QStringLiteral("[IRREG_FERRE]"),  QStringLiteral("[IRREG_IRE]")};
-        d.sectionHeaders << noPassiveHeader(lgLat);
+        addLaterSections(d);
         d.sections = &latinData().sectionLists;
         d.initTables = &procInitTablesLat;
         d.loadSettings = &procLoadSettingsLat;

@@ -6,6 +6,7 @@
 // corrected afterwards by the passes in latein_irregular.cpp.
 #include <algorithm>
 #include "engines/latein.h"
+#include "engines/kit_rowmeaning.h"
 #include "engines/latein_internal.h"
 
 #include "language/strutil.h"
@@ -604,19 +605,18 @@ bool TLatinEngine::funcConjugateLat(const QString& Verb, bool ShowErrors, bool S
         off(slImp1Lat, {4});
         off(slImp2Lat, {1, 2, 4, 5});
     }
-    // Nobody is ordered to owe as a duty, to happen, to cost, to be born,
-    // to be called or to be hungry or thirsty: these verbs, each as typed
-    // whole, have no imperative (debe, accide, nascere are none).
-    static const QStringView givesNoOrder[] = {u"debere", u"accidere", u"constare", u"nasci",
-                                               u"vocari", u"esurire",  u"sitire"};
-    if (ComplementLat.isEmpty() &&
-        std::find(std::begin(givesNoOrder), std::end(givesNoOrder), QStringView(verb)) != std::end(givesNoOrder)) {
+    // What the verb's meaning lacks, as the settings list it: nobody is
+    // told to cost, to be born or to seem (no imperative); accidere
+    // "happen" has only the third persons (accidit, accidunt).
+    const kit::TPersonsOfMeaning meaning = kit::personsOfMeaning(lgLat, Verb);
+    if (meaning == kit::TPersonsOfMeaning::ThirdOnly)
+        for (int slot = 0; slot < slImp1Lat; ++slot) kit::keepThirdPersons(FormsLat[slot], &m_result.irregularMarks[slot]);
+    if (kit::givesNoOrder(meaning))
         for (int slot : {slImp1Lat, slImp2Lat})
             for (int p = 0; p < PersonCount; ++p) {
                 FormsLat[slot][p] = dash();
                 m_result.irregularMarks[slot][p] = false;
             }
-    }
     if (fillPattern) procFillVerbExtensionFormsLat();
 
     if (!ComplementLat.isEmpty()) {

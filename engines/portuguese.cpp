@@ -220,7 +220,7 @@ const TLanguageModule& portugueseModule()
                             QStringLiteral("[E_IR_1]"),    QStringLiteral("[E_IR_2]"),    QStringLiteral("[IR_UO]"),
                             QStringLiteral("[TER]"),       QStringLiteral("[UAR]"),       QStringLiteral("[VER]"),
                             QStringLiteral("[VIR]"),       QStringLiteral("[IR_DEFECTIVE]")};
-        d.sectionHeaders << noPassiveHeader(lgPor);
+        addLaterSections(d);
         d.sections = &portugueseData().sectionLists;
         d.initTables = &procInitTablesPor;
         d.loadSettings = &procLoadSettingsPor;

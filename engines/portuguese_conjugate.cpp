@@ -7,6 +7,7 @@
 #include "language/conjresults.h"
 #include "language/strutil.h"
 #include "language/verbext.h"
+#include "engines/kit_rowmeaning.h"
 #include "engines/kit_verbinput.h"
 #include "engines/kit_formrows.h"
 #include "engines/kit_messages.h"
@@ -307,16 +308,14 @@ bool funcConjugatePor(TPortugueseEngine& e, const QString& VerbArg, bool ShowErr
         return false;
     }
 
-    // A modal verb, and ter or haver with "que", give no order of their
-    // own: no imperative (pode, deve, tem que are none in their meaning);
-    // nor do the verbs whose subject undergoes them unasked (acontecer,
-    // ocorrer, custar, nascer, valer: vale cem euros; chamar-se; ter fome,
-    // ter sede).
-    if (iberian::givesNoOrder(in, {u"poder", u"dever", u"acontecer", u"ocorrer", u"custar", u"nascer", u"valer",
-                                   u"chamar-se", u"chamarse", u"ter fome", u"ter sede"})) {
-        for (int p = 0; p < PersonCount; ++p) kit::set(e.forms[spImperativo][p], {u"-"});
-        kit::markRow(e.out.irregularMarks, MarkRowPor[spImperativo], false);
-    }
+    // Ter or haver with "que" give no order of their own (tem que is none
+    // in its meaning), nor does a verb the settings list without one
+    // (poder, custar, chamar-se, ter fome) or of the third person only
+    // (acontecer: acontece, acontecem; no aconteço).
+    // The passive below writes no imperative for them either (no "sê custado").
+    const kit::TPersonsOfMeaning meaning =
+        kit::personsOfMeaning(lgPor, iberian::typedWhole(in, iberian::HyphenatedSe));
+    const bool noOrder = iberian::takesQue(in) || kit::givesNoOrder(meaning);
 
     // 14. Passive.
     if (e.passive) {
@@ -402,6 +401,16 @@ bool funcConjugatePor(TPortugueseEngine& e, const QString& VerbArg, bool ShowErr
 
     // 17. você / vocês in the compound tenses.
     copyVoce(e, compoundSlots, std::size(compoundSlots));
+    // A verb of the third person only has no eu, tu, nós, vós (nor você,
+    // vocês, which take their forms).
+    if (noOrder) {
+        for (int p = 0; p < PersonCount; ++p) kit::set(e.forms[spImperativo][p], {u"-"});
+        kit::markRow(e.out.irregularMarks, MarkRowPor[spImperativo], false);
+    }
+    const bool thirdOnly = meaning == kit::TPersonsOfMeaning::ThirdOnly;
+    if (thirdOnly)
+        for (int slot = 0; slot < spImperativo; ++slot)
+            kit::keepThirdPersons(e.forms[size_t(slot)], &e.out.irregularMarks[size_t(MarkRowPor[size_t(slot)])]);
 
     // 18. Pattern data, without the complement.
     if (fillPattern) procFillVerbExtensionFormsPor(e);
@@ -420,6 +429,7 @@ bool funcConjugatePor(TPortugueseEngine& e, const QString& VerbArg, bool ShowErr
 
     // 20. The você / vocês copies over every slot, reflexive forms included.
     for (auto& row : e.forms) {
+        if (thirdOnly) break;
         if (e.settings().sameSingularPor) row[1] = row[2];
         if (e.settings().samePluralPor) row[4] = row[5];
     }

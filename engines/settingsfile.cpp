@@ -96,10 +96,10 @@ QString missingSections(TLanguage lang, const QStringList& lines)
     QStringList installed;
     if (!readSettingsLines(installedSettingsFilePath(lang), installed, nullptr).ok())
         return QString();
-    // The list of verbs without a passive came later than the others: a file
-    // written before it lacks it and is whole all the same.
-    const QString noPassive = noPassiveHeader(lang);
-    missing.removeIf([&](const QString& h) { return h == noPassive || !installed.contains(h); });
+    // The lists that came later than the others: a file written before one
+    // of them lacks it and is whole all the same.
+    const QStringList& later = languageModule(lang).laterSections;
+    missing.removeIf([&](const QString& h) { return later.contains(h) || !installed.contains(h); });
     if (missing.isEmpty()) return QString();
     QString foreign;
     for (const QString& line : lines) {
@@ -186,12 +186,13 @@ TSectionLists loadSettingsSections(TLanguage lang, const QStringList& headers)
     }
     TSectionLists lists;
     lists.reserve(size_t(headers.size()));
-    const QString noPassive = noPassiveHeader(lang);
+    const QStringList& later = languageModule(lang).laterSections;
+    QStringList installed;
+    bool installedRead = false;
     for (const QString& header : headers) {
-        // A file written before that list existed takes it from the installed copy.
-        QStringList installed;
-        if (header == noPassive && !lines.contains(header) &&
-            readTextLines(installedSettingsFilePath(lang), installed).ok()) {
+        // A file written before such a list existed takes it from the installed copy.
+        if (later.contains(header) && !lines.contains(header) &&
+            (installedRead || (installedRead = readTextLines(installedSettingsFilePath(lang), installed).ok()))) {
             lists.push_back(readSettingsSection(installed, header, lang));
             continue;
         }

@@ -224,7 +224,7 @@ const TLanguageModule& spanishModule()
                             QStringLiteral("[O_AR]"),    QStringLiteral("[U_AR]"),   QStringLiteral("[E_ER]"),
                             QStringLiteral("[O_ER]"),    QStringLiteral("[E_IR_1]"), QStringLiteral("[E_IR_2]"),
                             QStringLiteral("[O_IR]"),    QStringLiteral("[U_IR]")};
-        d.sectionHeaders << noPassiveHeader(lgSpa);
+        addLaterSections(d);
         d.sections = &spanishData().sectionLists;
         d.initTables = &procInitTablesSpa;
         d.loadSettings = &procLoadSettingsSpa;

@@ -8,6 +8,7 @@
 
 #include "language/strutil.h"
 #include "language/verbext.h"
+#include "engines/kit_rowmeaning.h"
 #include "engines/kit_verbinput.h"
 #include "engines/kit_formrows.h"
 #include "engines/kit_accents.h"
@@ -297,16 +298,12 @@ bool funcConjugateSpa(TSpanishEngine& e, const QString& Verb, bool ShowErrors, b
         if (ShowErrors) kit::showNotConjugable(messageWords, verbSource(), in.infinitive);
         return false;
     }
-    // A modal verb, and tener or haber with "que", give no order of their
-    // own: no imperative (puede, debe, ten que are none in their meaning);
-    // nor do the verbs whose subject undergoes them unasked (ocurrir,
-    // acontecer, costar, nacer, valer: vale cien euros; llamarse; tener
-    // hambre, tener sed).
-    if (iberian::givesNoOrder(in, {u"poder", u"deber", u"soler", u"ocurrir", u"acontecer", u"costar", u"nacer", u"valer",
-                                   u"llamarse", u"tener hambre", u"tener sed"})) {
-        for (int p = 0; p < PersonCount; ++p) set(e.forms[slImperativo][p], {dash()});
-        kit::markRow(e.out.irregularMarks, slImperativo, false);
-    }
+    // Tener or haber with "que" give no order of their own (ten que is none
+    // in its meaning), nor does a verb the settings list without one
+    // (poder, costar, llamarse, tener hambre) or of the third person only
+    // (ocurrir: ocurre, ocurren; no ocurro); in the passive neither (no "sé
+    // costado").
+    const kit::TPersonsOfMeaning meaning = kit::personsOfMeaning(lgSpa, iberian::typedWhole(in));
 
     // A view into the participle cell, which the active keeps whole and the
     // passive rewrites only after its last use.
@@ -315,6 +312,12 @@ bool funcConjugateSpa(TSpanishEngine& e, const QString& Verb, bool ShowErrors, b
     const QStringView afterAuxiliary(e.pastParticiple);
     if (e.passive) writePassive(e, afterAuxiliary, Masculine);
     writeCompounds(e, afterAuxiliary, e.passive);
+    if (iberian::takesQue(in) || kit::givesNoOrder(meaning)) {
+        for (int p = 0; p < PersonCount; ++p) set(e.forms[slImperativo][p], {dash()});
+        kit::markRow(e.out.irregularMarks, slImperativo, false);
+    }
+    if (meaning == kit::TPersonsOfMeaning::ThirdOnly)
+        for (int slot = 0; slot < slImperativo; ++slot) kit::keepThirdPersons(e.forms[size_t(slot)], &e.out.irregularMarks[size_t(slot)]);
     if (fillPattern) procFillVerbExtensionFormsSpa(e, afterAuxiliary);
     if (e.reflexive) writeReflexive(e, afterAuxiliary, in.ending, in.infinitive);
     if (!e.passive) {

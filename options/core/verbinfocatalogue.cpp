@@ -428,6 +428,47 @@ TVerbinfoList noPassiveList(TLanguage lang)
                  QStringLiteral(").")}};
 }
 
+// The lists of what a verb's meaning lacks, each entry a verb as typed
+// whole, with examples of the language's own.
+TVerbinfoList noImperativeList(TLanguage lang)
+{
+    static const char* const examples[LanguageCount] = {
+        "kosten, Hunger haben", "kosten, honger hebben", "cost, be hungry",        "coûter, avoir faim",
+        "costare, avere fame",  "custar, ter fome",      "costar, tener hambre", "constare, esurire"};
+    const QString e = QString::fromUtf8(examples[lang]);
+    return {noImperativeSection(lang),
+            QStringLiteral("NO_IMPERATIVE"),
+            TVerbinfoKind::OneColumn,
+            {QStringLiteral("Verben ohne Imperativ")},
+            {QStringLiteral("Verbs without an imperative")},
+            {QStringLiteral("Die Verben in dieser Liste kann niemand befehlen (z.B. ") + e + QStringLiteral("):"),
+             QStringLiteral("Ihre Tabelle zeigt im Imperativ \"-\", und das Training fragt ihn nicht ab."),
+             QStringLiteral("Jeder Eintrag ist das Verb, wie es eingegeben wird, auch aus mehreren Wörtern.")},
+            {QStringLiteral("Nobody can be ordered to do the verbs in this list (e.g. ") + e + QStringLiteral("):"),
+             QStringLiteral("their table shows \"-\" in the imperative, and the training does not ask it."),
+             QStringLiteral("Each entry is the verb as typed whole, also of several words.")}};
+}
+
+TVerbinfoList thirdPersonOnlyList(TLanguage lang)
+{
+    static const char* const examples[LanguageCount] = {"geschehen", "gebeuren",  "happen",   "se passer",
+                                                        "succedere", "acontecer", "ocurrir", "accidere"};
+    const QString e = QString::fromUtf8(examples[lang]);
+    return {thirdPersonOnlySection(lang),
+            QStringLiteral("THIRD_PERSON_ONLY"),
+            TVerbinfoKind::OneColumn,
+            {QStringLiteral("Verben nur in der 3. Person")},
+            {QStringLiteral("Verbs of the third person only")},
+            {QStringLiteral("Die Bedeutung der Verben in dieser Liste kennt nur die dritte Person (z.B. ") + e +
+                 QStringLiteral("):"),
+             QStringLiteral("Ihre Tabelle zeigt in der ersten und zweiten Person und im Imperativ \"-\","),
+             QStringLiteral("und das Training fragt diese Formen nicht ab. Jeder Eintrag ist das Verb, wie es eingegeben wird.")},
+            {QStringLiteral("The meaning of the verbs in this list has only the third person (e.g. ") + e +
+                 QStringLiteral("):"),
+             QStringLiteral("their table shows \"-\" in the first and second persons and the imperative,"),
+             QStringLiteral("and the training does not ask those forms. Each entry is the verb as typed whole.")}};
+}
+
 } // namespace
 
 const std::vector<TVerbinfoList>& verbinfoCatalogue(TLanguage lang)
@@ -439,7 +480,11 @@ const std::vector<TVerbinfoList>& verbinfoCatalogue(TLanguage lang)
                 c[l].push_back({QString::fromUtf8(r.section), QString::fromUtf8(r.item), kindOf(l, r.section),
                                 texts(r.captionsGerman), texts(r.captionsEnglish), texts(r.infoGerman),
                                 texts(r.infoEnglish)});
-        for (TLanguage l : AllLanguages) c[l].push_back(noPassiveList(l));
+        for (TLanguage l : AllLanguages) {
+            c[l].push_back(noPassiveList(l));
+            c[l].push_back(noImperativeList(l));
+            c[l].push_back(thirdPersonOnlyList(l));
+        }
         return c;
     }();
     return catalogue[lang];

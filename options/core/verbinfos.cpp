@@ -459,6 +459,17 @@ TVerbinfoSave saveVerbinfoSection(TLanguage lang, const QString& section, TVerbi
             return std::nullopt;
         }
         std::optional<QString> result = replaceSection(text, section, entries);
+        // A list that came later than the others (no passive, no imperative,
+        // third person only) is missing from a file written before it, which
+        // reads it from the installed copy: its first save adds it at the end.
+        const QString header = QLatin1Char('[') + section + QLatin1Char(']');
+        if (!result && languageModule(lang).laterSections.contains(header)) {
+            QString whole = text;
+            if (!whole.isEmpty() && !whole.endsWith(QLatin1Char('\n'))) whole += QStringLiteral("\r\n");
+            if (!whole.isEmpty() && !whole.endsWith(QLatin1String("\n\r\n")) && !whole.endsWith(QLatin1String("\n\n")))
+                whole += QStringLiteral("\r\n");
+            result = whole + header + QStringLiteral("\r\n") + sectionBody({}, entries);
+        }
         if (!result) {
             showMessage(MsgType::Error,
                         uiText("Datei ", "File ") + P + QStringLiteral(": \r") +

@@ -67,5 +67,13 @@ bool funcBuildPattern(const TVerbSet& verbs, TLanguage lang, const TPatternReque
     out.verb = verb;
     out.description = conj.pattern().Description;
     build(conj, rq, out);
+    // A cell the verb lacks by its meaning (the first persons of a verb of
+    // the third person only, the imperative of one nobody is told to do)
+    // has the line "-", as in its table, though its endings are regular.
+    for (int p = 0; p < PersonCount; ++p)
+        if (funcFormView(lang, rq.mode, rq.tense, p).trimmed() == u"-") {
+            out.lines[p] = QStringLiteral("-");
+            out.marks[p] = false;
+        }
     return true;
 }

@@ -1025,33 +1025,54 @@ TEST_F(DamagedFiles, ASettingsFileWithEverySectionIsTakenAsItIs)
     setCleanfilesDirectory(QStringLiteral(FLEXORO_BINARY_DIR) + QStringLiteral("/cleanfiles"));
 }
 
-// The list of verbs without a passive came after the others: a user's file
-// from before it is whole, is not put aside, and takes that list from the
-// installed copy (kosten has no passive).
-TEST_F(DamagedFiles, ASettingsFileFromBeforeTheNoPassiveListTakesItFromTheInstalledCopy)
+// The lists of verbs without a passive, without an imperative and of the
+// third person only came after the others: a user's file from before any of
+// them is whole, is not put aside, and takes the lists it lacks from the
+// installed copy, in every language (kosten has no passive, Hunger haben no
+// imperative, geschehen only the third persons).
+TEST_F(DamagedFiles, ASettingsFileFromBeforeTheLaterListsTakesThemFromTheInstalledCopy)
 {
     procPrepareIniFiles();
-    const QString header = noPassiveHeader(lgGer);
-    const int noPassive = int(settingsSectionHeaders(lgGer).indexOf(header));
-    ASSERT_GE(noPassive, 0);
-    QStringList lines, older;
-    ASSERT_TRUE(readTextLines(settingsFilePath(lgGer), lines).ok());
-    bool inside = false;
-    for (const QString& line : lines) {
-        if (line.startsWith(QLatin1Char('['))) inside = line == header;
-        if (!inside) older << line;
-    }
-    ASSERT_LT(older.size(), lines.size());
-    ASSERT_TRUE(writeTextLines(settingsFilePath(lgGer), older).ok());
-    const QByteArray bytes = env.readBytes("data/flexoro/flexoro_settings.ger");
+    for (const TLanguage lang : AllLanguages) {
+        const QStringList& later = languageModule(lang).laterSections;
+        ASSERT_EQ(later, (QStringList{noPassiveHeader(lang), noImperativeHeader(lang), thirdPersonOnlyHeader(lang)}));
+        QStringList lines;
+        ASSERT_TRUE(readTextLines(installedSettingsFilePath(lang), lines).ok());
+        procLoadSettings(lang);
+        std::vector<QStringList> installed;
+        for (int s = 0; s < sectionCount(lang); ++s) installed.push_back(sectionList(lang, s));
+        for (const QString& h : later) ASSERT_FALSE(installed[size_t(settingsSectionHeaders(lang).indexOf(h))].isEmpty()) << h.toStdString();
+        // Each later list missing alone, and all of them.
+        std::vector<QStringList> cuts;
+        for (const QString& h : later) cuts.push_back({h});
+        cuts.push_back(later);
+        for (const QStringList& cut : cuts) {
+            SCOPED_TRACE(LanguageSuffixes[lang].toStdString() + " without " + cut.join(' ').toStdString());
+            QStringList older;
+            bool inside = false;
+            for (const QString& line : lines) {
+                if (line.startsWith(QLatin1Char('['))) inside = cut.contains(line);
+                if (!inside) older << line;
+            }
+            ASSERT_LT(older.size(), lines.size());
+            ASSERT_TRUE(writeTextLines(settingsFilePath(lang), older).ok());
+            const QByteArray bytes = env.readBytes("data/flexoro/" + settingsFileName(lang));
 
-    boxes.clear();
-    procPrepareIniFiles();
-    procLoadSettings(lgGer);
-    EXPECT_EQ(boxes.count(), 0) << boxes.last().toStdString();
-    EXPECT_FALSE(QFileInfo::exists(settingsFilePath(lgGer) + ".unreadable"));
-    EXPECT_EQ(env.readBytes("data/flexoro/flexoro_settings.ger"), bytes);
+            boxes.clear();
+            procPrepareIniFiles();
+            procLoadSettings(lang);
+            EXPECT_EQ(boxes.count(), 0) << boxes.last().toStdString();
+            EXPECT_FALSE(QFileInfo::exists(settingsFilePath(lang) + ".unreadable"));
+            EXPECT_EQ(env.readBytes("data/flexoro/" + settingsFileName(lang)), bytes);
+            for (int s = 0; s < sectionCount(lang); ++s)
+                EXPECT_EQ(sectionList(lang, s), installed[size_t(s)]) << settingsSectionHeaders(lang)[s].toStdString();
+        }
+    }
+    const int noPassive = int(settingsSectionHeaders(lgGer).indexOf(noPassiveHeader(lgGer)));
     EXPECT_TRUE(sectionList(lgGer, noPassive).contains(QStringLiteral("kosten")));
+    EXPECT_EQ(formOf(lgGer, "Hunger haben", 5, 0, 1), QStringLiteral("-"));
+    EXPECT_EQ(formOf(lgGer, "geschehen", 0, 0, 0), QStringLiteral("-"));
+    EXPECT_EQ(formOf(lgGer, "geschehen", 0, 0, 2), QStringLiteral("geschieht"));
 }
 
 // The data folder's files stay held whole while the program runs: a file

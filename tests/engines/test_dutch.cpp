@@ -298,7 +298,8 @@ TEST_F(DutchEngineTest, ModelVerbsWithPrefixesAndImpersonalVerbs)
     ASSERT_TRUE(conjugateShowing(QStringLiteral("duren"), false, false, true));
     EXPECT_EQ(row(0, 0), "-/-/duurt/-/-/duren");
     EXPECT_EQ(row(0, 4), "-/-/heeft geduurd/-/-/hebben geduurd");
-    EXPECT_EQ(form(4, 0), "-");
+    // Only the persons are lacking: the noun of the infinitive stands.
+    EXPECT_EQ(form(4, 0), "het duren");
     EXPECT_EQ(form(5, 0, 1), "-");
 
     // gaan and zijn live only as models; another verb in -an cannot be conjugated.

@@ -419,7 +419,9 @@ INSTANTIATE_TEST_SUITE_P(
                      .tenses = {{"Präsens", 0, 0}, {"Präteritum", 0, 1}, {"Futur I", 0, 2}, {"Perfekt", 0, 4},
                                 {"Konjunktiv I", 1, 0}, {"Konjunktiv II", 1, 1}, {"present", 0, 0}, {"perfect", 0, 4}},
                      .listColumns = {{"er/sie/es", 0, 0, {2}}, {"er/sie/es (present)", 0, 0, {2}},
-                                     {"er/sie/es (Präsens)", 0, 0, {2}}, {"Präteritum", 0, 1, {0}},
+                                     {"er/sie/es (Präsens)", 0, 0, {2}},
+                                     // ich and er share the Präteritum; geschehen has only er (es geschah).
+                                     {"Präteritum", 0, 1, {0, 2}},
                                      {"Partizip II", 3, 1, {0}, false, 4}, {"Konjunktiv II", 1, 1, {0}}},
                      .namedInProse = {{"strong.html", 0, "singen"}, {"weak.html", 0, "lernen"}},
                      .exceptions =

@@ -118,8 +118,10 @@ const RowCase frenchTwoAuxiliaries[] = {
     {lgFra, "surmonter", 0, 4, "ai surmonté/as surmonté/a surmonté/avons surmonté/avez surmonté/ont surmonté"},
     {lgFra, "dépasser", 3, 1, "dépassé/dépassé/dépassé/dépassé/dépassé/dépassé", true},
     {lgFra, "parler", 0, 4, "ai parlé/as parlé/a parlé/avons parlé/avez parlé/ont parlé"},
-    {lgFra, "se passer", 0, 4,
-     "me suis passée/t'es passée/s'est passée/nous sommes passées/vous êtes passées/se sont passées", true},
+    // se passer "happen" has only the third persons; se dépasser every person.
+    {lgFra, "se passer", 0, 4, "-/-/s'est passée/-/-/se sont passées", true},
+    {lgFra, "se dépasser", 0, 4,
+     "me suis dépassée/t'es dépassée/s'est dépassée/nous sommes dépassées/vous êtes dépassées/se sont dépassées", true},
     {lgFra, "se retourner", 0, 4,
      "me suis retourné/t'es retourné/s'est retourné/nous sommes retournés/vous êtes retournés/se sont retournés"},
 };

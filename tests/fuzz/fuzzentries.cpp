@@ -466,15 +466,15 @@ QString fuzzSettingsFile(const uint8_t* data, size_t size)
             return QStringLiteral("the installed settings file cannot be read");
         raw = installed;
     }
-    // The list of verbs without a passive came later than the others: a file
-    // without it takes it from the installed copy.
-    const QString noPassive = noPassiveHeader(lang);
+    // The lists that came later than the others (no passive, no imperative,
+    // third person only): a file without one takes it from the installed copy.
+    const QStringList& later = languageModule(lang).laterSections;
     QStringList pristine;
-    if (raw && !raw->contains(noPassive) &&
+    if (raw && std::any_of(later.begin(), later.end(), [&](const QString& h) { return !raw->contains(h); }) &&
         !readTextLines(installedSettingsFilePath(lang), pristine).ok())
         return QStringLiteral("the installed settings file cannot be read");
     for (int s = 0; s < sectionCount(lang) && s < headers.size(); ++s) {
-        const bool fromInstalled = raw && headers[s] == noPassive && !raw->contains(noPassive);
+        const bool fromInstalled = raw && later.contains(headers[s]) && !raw->contains(headers[s]);
         const QStringList held = !raw ? QStringList()
                                  : readSettingsSection(fromInstalled ? pristine : *raw, headers[s], lang);
         if (first[size_t(s)] != held)

@@ -633,7 +633,7 @@ TEST_F(TrainingQuestionTest, PatternWindowAndAnswerLogNameTheirOwnQuestionsMoodA
 
 // A question asks a form the verb has; the verb of the mother tongue decides
 // nothing. A cell only the cue lacks (the English modal must has no future;
-// the Dutch gebeuren no first and second persons) is asked with the form's
+// the Dutch gebeuren no first and second persons, German passieren has) is asked with the form's
 // name as its cue: Training I draws it, Training II takes an answer in
 // every row whose form exists and grades them all.
 TEST_F(TrainingQuestionTest, ACellTheCueLacksIsAskedWithTheFormsName)
@@ -661,7 +661,7 @@ TEST_F(TrainingQuestionTest, ACellTheCueLacksIsAskedWithTheFormsName)
         TLanguage mother;
         const char* cue;
         const char* verb;
-    } cases[] = {{lgEng, "may", "dürfen"}, {lgDut, "gebeuren", "geschehen"}};   // may has no perfect
+    } cases[] = {{lgEng, "may", "dürfen"}, {lgDut, "gebeuren", "passieren"}};   // may has no perfect
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cue);
         useVerbs(c.mother, c.cue, c.verb);
@@ -703,6 +703,77 @@ TEST_F(TrainingQuestionTest, ACellTheCueLacksIsAskedWithTheFormsName)
             EXPECT_EQ(w2->statusText(1).toInt(), rightBefore.toInt() + 1);
         }
         EXPECT_GT(cuesNamed, 0);
+    }
+}
+
+// A verb whose meaning has only the third persons (happen) is asked in its
+// third persons alone, and one nobody can be told to do (seem) never in the
+// imperative: Training I, Training II (whose other rows hold "-" and take
+// no answer) and the multiple-choice test, every training language, every
+// mood and tense ticked.
+TEST_F(TrainingQuestionTest, NoCellAVerbsMeaningLacksIsAsked)
+{
+    startTraining();
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smRandom; });
+    auto [w1, w2, multi] = openAllTrainings();
+    ASSERT_TRUE(w1 && w2 && multi);
+    constexpr int Imperative = 5;
+    static const char* const happen[LanguageCount] = {"geschehen", "gebeuren", "happen",   "se passer",
+                                                      "succedere", "acontecer", "ocurrir", "accidere"};
+    static const char* const seem[LanguageCount] = {"scheinen", "lijken", "seem",   "sembler",
+                                                    "sembrare", "parecer", "parecer", "videri"};
+    seedTrainingRandom(1);
+    for (TLanguage t : AllLanguages) {
+        const TLanguage m = t == lgEng ? lgGer : lgEng;
+        setTrainingLanguage(t);
+        setMotherLanguage(m);
+        procInitTables(t);
+        const TLanguageDescription& training = languageDescription(t);
+        changeTrainingChoices([&](TTrainingChoices& tc) {
+            tc.ModeAllowed = {};
+            tc.TenseAllowed = {};
+            for (int mode = 0; mode < ModeCount; ++mode)
+                for (int tense = 0; tense < TenseCount; ++tense)
+                    if (training.has(mode, tense) && training.personalMood(mode))
+                        tc.ModeAllowed[mode] = tc.TenseAllowed[mode][tense] = true;
+        });
+        for (const bool third : {true, false}) {
+            const char* const* row = third ? happen : seem;
+            SCOPED_TRACE(row[t]);
+            TVerbSet& v = sessionVerbSet();
+            for (TLanguage l : AllLanguages) v.VerbLists[l] = QStringList{QString::fromUtf8(row[l])};
+            v.MotherVerbs = v.VerbLists[m];
+            v.TrainingVerbs = v.VerbLists[t];
+            v.MotherVerbFlags = v.TrainingVerbFlags = QStringList{QStringLiteral("0")};
+            v.VerbRowCount = 1;
+            auto allowed = [&](int mode, int person) {
+                return mode != Imperative && (!third || person == 2 || person == 5);
+            };
+            std::set<int> persons;
+            for (int i = 0; i < 80; ++i) {
+                w1->procNextVerb(nullptr);
+                ASSERT_TRUE(w1->questionShown());
+                const int mode = session().Question.Mode[0], person = session().Person;
+                EXPECT_TRUE(allowed(mode, person)) << mode << "/" << person;
+                persons.insert(person);
+            }
+            EXPECT_EQ(persons.size(), third ? 2u : 6u);
+            for (int i = 0; i < 20; ++i) {
+                w2->procNextVerb(nullptr);
+                ASSERT_TRUE(w2->questionShown());
+                const int mode = session().Question.Mode[1];
+                EXPECT_NE(mode, Imperative);
+                for (int r = 0; r < 6; ++r) {
+                    EXPECT_EQ(w2->EditData[r]->isEnabled(), allowed(mode, r)) << "mode " << mode << " row " << r;
+                    if (!allowed(mode, r)) EXPECT_EQ(w2->EditData[r]->text(), "-") << "row " << r;
+                }
+            }
+            for (int i = 0; i < 40; ++i) {
+                multi->ButtonNextClick();
+                EXPECT_TRUE(allowed(session().Question.Mode[2], multi->person()))
+                    << session().Question.Mode[2] << "/" << multi->person();
+            }
+        }
     }
 }
 

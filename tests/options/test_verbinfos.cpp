@@ -7,6 +7,7 @@
 #include "language/languages.h"
 #include "language/uitexts.h"
 #include "options/core/verbinfos.h"
+#include "engines/kit_rowmeaning.h"
 #include "platform/printcanvas.h"
 #include "platform/uitext.h"
 #include "tests/support/testenv.h"
@@ -70,7 +71,7 @@ QStringList row(const TVerbinfoGrid& g, int r)
 
 TEST(VerbinfoCatalogue, EveryListIsASectionOfItsLanguage)
 {
-    const int counts[LanguageCount] = {10, 13, 5, 8, 7, 11, 12, 9};
+    const int counts[LanguageCount] = {12, 15, 7, 10, 9, 13, 14, 11};
     for (TLanguage lang : AllLanguages) {
         EXPECT_EQ(int(verbinfoCatalogue(lang).size()), counts[lang]) << lang;
         for (const TVerbinfoList& l : verbinfoCatalogue(lang)) {
@@ -232,6 +233,34 @@ TEST_F(Verbinfos, SaveKeepsTheCommentsOfTheSection)
         EXPECT_EQ(fileText(), "[SEIN]\r\n" + QString::fromLatin1(c.body) + "\r\n[KEIN_PASSIV]\r\nsein\r\n");
         EXPECT_EQ(loadVerbinfoEntries(lgGer, QStringLiteral("SEIN")), c.entries);
     }
+}
+
+// A file from before the lists that came later (no passive, no imperative,
+// third person only) shows them from the installed copy; saving one adds
+// its section at the end, and the engine reads it back from the file.
+TEST_F(Verbinfos, SavingALaterListAFileLacksAddsItsSection)
+{
+    const QString older = QStringLiteral("[SEIN]\r\ngehen\r\n");
+    for (const QString& section : {noPassiveSection(lgGer), noImperativeSection(lgGer), thirdPersonOnlySection(lgGer)}) {
+        SCOPED_TRACE(section.toStdString());
+        env.writeFile(QStringLiteral("data/flexoro/flexoro_settings.ger"), older);
+        EXPECT_FALSE(loadVerbinfoEntries(lgGer, section).isEmpty());
+        TVerbinfoGrid g;
+        g.load(TVerbinfoKind::OneColumn, {"Hunger haben", "geschehen"});
+        boxes.clear();
+        ASSERT_EQ(saveVerbinfoSection(lgGer, section, g), TVerbinfoSave::Saved);
+        EXPECT_EQ(boxes.count(), 0);
+        EXPECT_EQ(fileText(), older + "\r\n[" + section + "]\r\nHunger haben\r\ngeschehen\r\n\r\n");
+        EXPECT_EQ(loadVerbinfoEntries(lgGer, section), QStringList({"Hunger haben", "geschehen"}));
+        // The engines use the saved list at once.
+        EXPECT_EQ(kit::personsOfMeaning(lgGer, QStringLiteral("Hunger haben")),
+                  section == thirdPersonOnlySection(lgGer) ? kit::TPersonsOfMeaning::ThirdOnly
+                                                           : kit::TPersonsOfMeaning::NoImperative);
+    }
+    // Another section the file lacks is still refused.
+    TVerbinfoGrid g;
+    g.load(TVerbinfoKind::OneColumn, {"sich waschen"});
+    EXPECT_EQ(saveVerbinfoSection(lgGer, QStringLiteral("REFLEXIV_DATIV"), g), TVerbinfoSave::SectionMissing);
 }
 
 TEST_F(Verbinfos, LineFormatsOfTheMultiColumnKinds)

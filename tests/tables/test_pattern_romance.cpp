@@ -120,3 +120,29 @@ TEST_F(RomancePatternTest, ImperativeLinesOfAVerbWithoutOne)
               "-|verb primitive + i|verb primitive + a|verb primitive + iamo|verb primitive + ete|verb primitive + ano");
     EXPECT_EQ(lines(lgSpa, "equivaler", 5, 0), "-|verb primitive + e|irregular|irregular|verb primitive + ed|irregular");
 }
+
+// A verb of the third person only (happen) has "-" for the first and
+// second persons in its pattern, as in its table, present and perfect, and
+// no imperative; a verb nobody is told to do (seem) has no imperative lines.
+TEST_F(RomancePatternTest, LinesOfAVerbOfTheThirdPersonOnly)
+{
+    const struct {
+        TLanguage lang;
+        const char* happen;
+        const char* seem;
+    } cases[] = {{lgFra, "se passer", "sembler"},
+                 {lgIta, "succedere", "sembrare"},
+                 {lgPor, "acontecer", "parecer"},
+                 {lgSpa, "ocurrir", "parecer"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.happen);
+        for (const int tense : {0, 4}) {
+            const QStringList six = QString::fromStdString(lines(c.lang, c.happen, 0, tense)).split(QLatin1Char('|'));
+            ASSERT_EQ(six.size(), 6);
+            for (int p = 0; p < 6; ++p) EXPECT_EQ(six[p] == QLatin1String("-"), p != 2 && p != 5) << tense << " " << p;
+        }
+        EXPECT_EQ(lines(c.lang, c.happen, 5, 0), "-|-|-|-|-|-");
+        EXPECT_EQ(lines(c.lang, c.seem, 5, 0), "-|-|-|-|-|-");
+        EXPECT_NE(lines(c.lang, c.seem, 0, 0).find("-|"), 0u);
+    }
+}

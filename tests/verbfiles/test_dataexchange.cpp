@@ -237,6 +237,43 @@ TEST_F(DataExchange, AnEntryNamingItsRowsMeaningGoesThroughEditorExportAndImport
     EXPECT_FALSE(funcRowListedWithoutPassive(lgFra, steal));
 }
 
+// An import from before the lists that came later (no passive, no
+// imperative, third person only) says nothing of them: in every mode the
+// file keeps its own such list, and one the file lacks too is not written
+// empty, so that the installed copy's stays in force (coûter keeps no
+// imperative, se passer its third persons only). A list the import brings
+// is written.
+TEST_F(DataExchange, AnImportFromBeforeTheLaterListsKeepsThem)
+{
+    for (const TImportMode mode : {TImportMode::Compare, TImportMode::Append, TImportMode::Replace}) {
+        SCOPED_TRACE(int(mode));
+        env.writeBytes("data/flexoro/flexoro_settings.fra", fixture("settings.fra"));
+        procLoadSettings(lgFra);
+        const QStringList headers = settingsSectionHeaders(lgFra);
+        const int noPassive = int(headers.indexOf(noPassiveHeader(lgFra)));
+        const int noImperative = int(headers.indexOf(noImperativeHeader(lgFra)));
+        const int thirdOnly = int(headers.indexOf(thirdPersonOnlyHeader(lgFra)));
+        const QStringList passiveBefore = sectionList(lgFra, noPassive);
+        ASSERT_TRUE(sectionList(lgFra, noImperative).contains("coûter"));
+        ASSERT_EQ(sectionList(lgFra, thirdOnly), QStringList{"se passer"});
+
+        ASSERT_EQ(importOf("[FINIR]\nbâtir\nrôtir\n").runImport(cardBox, verbs, mode), TImportOutcome::Stored);
+        QStringList lines;
+        readTextLines(env.dataDir() + "/flexoro_settings.fra", lines);
+        EXPECT_FALSE(lines.contains(noImperativeHeader(lgFra)));
+        EXPECT_FALSE(lines.contains(thirdPersonOnlyHeader(lgFra)));
+        EXPECT_EQ(sectionList(lgFra, noPassive), passiveBefore);
+        EXPECT_TRUE(sectionList(lgFra, noImperative).contains("coûter"));
+        EXPECT_EQ(sectionList(lgFra, thirdOnly), QStringList{"se passer"});
+        EXPECT_TRUE(sectionList(lgFra, int(headers.indexOf("[FINIR]"))).contains("rôtir"));
+    }
+    // An import that brings a later list writes it.
+    ASSERT_EQ(importOf("[FINIR]\nfinir\n[TROISIÈME_PERSONNE_SEULE]\nse passer\nadvenir\n").runImport(cardBox, verbs, TImportMode::Replace),
+              TImportOutcome::Stored);
+    EXPECT_EQ(sectionList(lgFra, int(settingsSectionHeaders(lgFra).indexOf(thirdPersonOnlyHeader(lgFra)))),
+              (QStringList{"se passer", "advenir"}));
+}
+
 // The settings file's comments survive an import in every mode, where they
 // stood; the compare reads cells as the settings reader does, blanks aside.
 TEST_F(DataExchange, VerbinfoImportKeepsTheCommentsAndComparesTrimmedCells)

@@ -242,7 +242,7 @@ TEST_F(InfinitiveSearch, GivesTheKnownResultsInAllLanguages)
         {0, u"tulerunt", "82bdd784fba30666f8e41657ec6a354282864a17", 76},
         {0, u"aufgestanden", "75d7f7d23cf87271fa1c84f188c603c84856085e", 112},
         {0, u"uitgegaan", "ba3d02651c8d30f75d5ff3268b10124d36d0d59c", 72},
-        {0, u"appelle", "d92fe99a6d1356e81e6835cfba2149f76088d96e", 160},
+        {0, u"appelle", "54cfd9706fed9261c0359ffd5ec64e6db23f876e", 167},   // s'appeler, of the list without an imperative
         {0, u"sustulit", "8ea55109701903f3b88bd2dee44ed400b7d8592f", 108},
         {0, u"huelo", "46c7fc0bd3d2d07fb752c82cfd6672a3f896b9c6", 99},
         {0, u"fiz", "2deae7b17e4fe64c8bc594e698b07771182e0029", 56},

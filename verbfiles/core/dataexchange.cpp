@@ -92,12 +92,14 @@ const QStringList& verbinfoSections(TLanguage lang)
         QStringList{"AEO_CER", "E_AR", "I_AR", "O_AR", "U_AR", "E_ER", "O_ER", "E_IR_1", "E_IR_2", "O_IR", "U_IR"},
         QStringList{"ARE", "ERE", "IRE", "KURZ_VOKAL_KONJ", "KONS_KONJ", "IRREG_ESSE", "IRREG_FERRE", "IRREG_IRE"},
     };
-    static const std::array<QStringList, LanguageCount> withPassiveless = [] {
+    // Then the lists every language has: no passive, no imperative, third
+    // person only.
+    static const std::array<QStringList, LanguageCount> withLater = [] {
         std::array<QStringList, LanguageCount> all = sections;
-        for (TLanguage l : AllLanguages) all[l] << noPassiveSection(l);
+        for (TLanguage l : AllLanguages) all[l] << noPassiveSection(l) << noImperativeSection(l) << thirdPersonOnlySection(l);
         return all;
     }();
-    return withPassiveless[lang];
+    return withLater[lang];
 }
 
 namespace {
@@ -664,6 +666,7 @@ TImportOutcome TImportData::importVerbinfos(TImportMode mode)
         // begins with "[" once trimmed would be read as a section of its own.
         QString badSection;
         int badRow = 0;
+        const QStringList& later = languageModule(lang).laterSections;
         for (const QString& name : verbinfoSections(lang)) {
             const QString header = sectionHeaderOf(name);
             QStringList section;
@@ -676,6 +679,17 @@ TImportOutcome TImportData::importVerbinfos(TImportMode mode)
             // `filled` ends after its last non-empty line.
             QStringList block{header};
             const auto own = std::find_if(blocks.begin(), blocks.end(), [&](const QStringList& b) { return b.first() == header; });
+            // An import from before a list that came later (no passive, no
+            // imperative, third person only) says nothing of it: the file's
+            // own list stays, or, where the file has none either, the
+            // installed copy's (an empty section would put it out of force).
+            if (from < 0 && later.contains(header)) {
+                if (own != blocks.end()) {
+                    result << *own;
+                    blocks.erase(own);
+                }
+                continue;
+            }
             if (own != blocks.end()) {
                 block = *own;
                 blocks.erase(own);

@@ -1,0 +1,193 @@
+// What a verb's meaning lacks, as the settings lists give it: a verb nobody
+// can be told to do has no imperative, a verb of the third person only has
+// "-" in the first and second persons of every finite tense and no
+// imperative. Each entry is the verb as typed whole; the verbs that look
+// like one (se passer de, verkosten, occidere) keep every person and their
+// imperative.
+#include "engines/kit_rowmeaning.h"
+#include "tests/engines/engine_fixture.h"
+
+namespace {
+
+constexpr TMode ImperativeMode = 5;
+
+class PersonsOfMeaning : public EveryEngineTest {
+protected:
+    const QStringList& list(const QString& header)
+    {
+        return sectionList(lang, int(settingsSectionHeaders(lang).indexOf(header)));
+    }
+    bool hasCell(TMode m, TTense t) const { return !tenseNames()[m][t].isEmpty(); }
+    bool finiteCell(TMode m, TTense t) const
+    {
+        return hasCell(m, t) && m != ImperativeMode && languageDescription(lang).personalMood(m);
+    }
+    // Every cell of the imperative, "|"-joined.
+    QString imperative()
+    {
+        QStringList cells;
+        for (int t = 0; t < TenseCount; ++t)
+            if (hasCell(ImperativeMode, t))
+                for (int p = 0; p < PersonCount; ++p)
+                    if (personIn(languageDescription(lang).personsOf(ImperativeMode, t), p))
+                        cells << engine->form(ImperativeMode, t, p);
+        return cells.join(QLatin1Char('|'));
+    }
+    static bool allDashes(const QString& joined)
+    {
+        for (const QString& c : joined.split(QLatin1Char('|')))
+            if (c != QLatin1String("-")) return false;
+        return true;
+    }
+};
+
+// Every entry of both lists, in both voices: the present keeps the persons
+// the meaning has, every other person of every finite tense is "-", and the
+// imperative is "-" throughout.
+TEST_P(PersonsOfMeaning, EveryListedVerbLacksWhatItsMeaningLacks)
+{
+    const QStringList& noImperative = list(noImperativeHeader(lang));
+    const QStringList& thirdOnly = list(thirdPersonOnlyHeader(lang));
+    ASSERT_FALSE(noImperative.isEmpty());
+    ASSERT_FALSE(thirdOnly.isEmpty());
+    for (const bool third : {false, true})
+        for (const QString& verb : third ? thirdOnly : noImperative)
+            for (const TVoice voice : {vcActive, vcPassive}) {
+                SCOPED_TRACE(u8(verb) + (voice == vcPassive ? " (passive)" : ""));
+                ASSERT_TRUE(conjugateAs(verb, voice, false, false));
+                EXPECT_EQ(kit::personsOfMeaning(lang, verb),
+                          third ? kit::TPersonsOfMeaning::ThirdOnly : kit::TPersonsOfMeaning::NoImperative);
+                EXPECT_TRUE(allDashes(imperative())) << u8(imperative());
+                for (int p = 0; p < PersonCount; ++p) {
+                    const bool kept = !third || p == 2 || p == 5;
+                    EXPECT_EQ(engine->form(0, 0, p) != QLatin1String("-"), kept) << p << " " << u8(engine->form(0, 0, p));
+                    if (kept) continue;
+                    for (int m = 0; m < ModeCount; ++m)
+                        for (int t = 0; t < TenseCount; ++t)
+                            if (finiteCell(m, t)) {
+                                // "-", or nothing where the verb has no such tense at all
+                                const QString form = engine->form(m, t, p);
+                                EXPECT_TRUE(form == QLatin1String("-") || form.isEmpty()) << m << "/" << t << "/" << p << " " << u8(form);
+                            }
+                }
+            }
+}
+
+// The row meaning "happen" has only the third persons in every language of
+// the shipped verb file.
+TEST_P(PersonsOfMeaning, TheShippedHappenRowHasOnlyTheThirdPersons)
+{
+    int rows = 0;
+    for (const QStringList& row : TestEnv::shippedVerbRows()) {
+        if (row[lgEng] != QLatin1String("happen")) continue;
+        ++rows;
+        EXPECT_EQ(kit::personsOfMeaning(lang, row[lang]), kit::TPersonsOfMeaning::ThirdOnly) << u8(row[lang]);
+    }
+    EXPECT_GT(rows, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, PersonsOfMeaning, ::testing::ValuesIn(AllLanguages),
+                         [](const auto& info) { return LanguageSuffixes[info.param].toStdString(); });
+
+// The verbs that look like a listed one keep every person and their
+// imperative: another verb of several words (se passer de, to do without),
+// a prefixed verb, the verb without its complement.
+struct LookAlike {
+    TLanguage lang;
+    const char* verb;
+    const char* present1;     // first person singular of the present
+    const char* imperative2;  // the imperative of the second person singular (Latin: imperative I)
+};
+
+class LookAlikes : public EngineFixture {
+protected:
+    LookAlikes() : EngineFixture(lgGer, SettingsFile::Shipped) {}
+};
+
+TEST_F(LookAlikes, KeepEveryPersonAndTheirImperative)
+{
+    const LookAlike cases[] = {
+        {lgGer, "erscheinen", "erscheine", "erschein, erscheine"},
+        {lgGer, "Angst haben", "habe Angst", "hab Angst, habe Angst"},
+        {lgGer, "verkosten", "verkoste", "verkoste"},
+        {lgDut, "verduren", "verduur", "verduur / verduurt u"},
+        {lgDut, "geduld hebben", "heb geduld", "heb / hebt u geduld"},
+        {lgEng, "be careful", "am careful", "be careful"},
+        {lgEng, "happen upon", "happen upon", "happen upon"},
+        {lgFra, "se passer de", "me passe de", "passe-toi de"},
+        {lgFra, "passer", "passe", "passe"},
+        {lgIta, "procedere", "procedo", "procedi"},
+        {lgIta, "chiamare", "chiamo", "chiama"},
+        {lgSpa, "recurrir", "recurro", "recurre"},
+        {lgSpa, "llamar", "llamo", "llama"},
+        {lgPor, "socorrer", "socorro", "socorre"},
+        {lgPor, "chamar", "chamo", "chama"},
+        {lgLat, "occidere", "occido", "occide"},
+        {lgLat, "vocare", "voco", "voca"},
+    };
+    for (const LookAlike& c : cases) {
+        SCOPED_TRACE(c.verb);
+        env.copyShipped(QStringLiteral("flexoro_settings.") + LanguageSuffixes[c.lang]);
+        procInitTables(c.lang);
+        procLoadSettings(c.lang);
+        const std::unique_ptr<TEngine> e = makeEngine(c.lang);
+        TConjugationRequest rq;
+        rq.verb = QString::fromUtf8(c.verb);
+        ASSERT_TRUE(e->conjugate(rq).ok);
+        EXPECT_EQ(kit::personsOfMeaning(c.lang, rq.verb), kit::TPersonsOfMeaning::All);
+        EXPECT_EQ(u8(e->form(0, 0, 0)), c.present1);
+        EXPECT_EQ(u8(e->form(ImperativeMode, 0, 1)), c.imperative2);
+    }
+}
+
+// The participles and gerunds of a verb of the third person only, as the
+// trainings read them: where they carry the pronoun of a first or second
+// person (the reflexive se passer: me passant, en nous passant) they are
+// "-"; the third persons keep theirs, and a form without a pronoun
+// (succedendo, acontecendo) stands in every row.
+TEST_F(LookAlikes, ParticiplesOfAVerbOfTheThirdPersonOnly)
+{
+    const struct {
+        TLanguage lang;
+        const char* verb;
+        TMode mode;
+        TTense tense;
+        std::array<const char*, PersonCount> forms;
+    } cases[] = {
+        {lgFra, "se passer", 3, 0, {"-", "-", "se passant", "-", "-", "se passant"}},
+        {lgFra, "se passer", 4, 0, {"-", "-", "en se passant", "-", "-", "en se passant"}},
+        {lgFra, "se laver", 3, 0, {"me lavant", "te lavant", "se lavant", "nous lavant", "vous lavant", "se lavant"}},
+        {lgIta, "succedere", 4, 0, {"succedendo", "succedendo", "succedendo", "succedendo", "succedendo", "succedendo"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.verb);
+        env.copyShipped(QStringLiteral("flexoro_settings.") + LanguageSuffixes[c.lang]);
+        procInitTables(c.lang);
+        procLoadSettings(c.lang);
+        ASSERT_TRUE(funcConjugate(c.lang, QString::fromUtf8(c.verb), vcActive, false, false, true));
+        for (int p = 0; p < PersonCount; ++p) {
+            EXPECT_EQ(u8(funcGetForm(c.lang, c.mode, c.tense, p)), c.forms[size_t(p)]) << p;
+            EXPECT_EQ(u8(funcFormView(c.lang, c.mode, c.tense, p).toString()), c.forms[size_t(p)]) << p;
+        }
+    }
+}
+
+// An entry is found as typed whole, whatever the blanks and the case of its
+// letters; a verb of more or fewer words is another verb.
+TEST_F(LookAlikes, AnEntryIsMatchedAsTheWholeVerb)
+{
+    const std::pair<const char*, kit::TPersonsOfMeaning> cases[] = {
+        {"Hunger haben", kit::TPersonsOfMeaning::NoImperative},
+        {"  hunger   HABEN ", kit::TPersonsOfMeaning::NoImperative},
+        {"geschehen", kit::TPersonsOfMeaning::ThirdOnly},
+        {"Geschehen", kit::TPersonsOfMeaning::ThirdOnly},
+        {"großen Hunger haben", kit::TPersonsOfMeaning::All},
+        {"haben", kit::TPersonsOfMeaning::All},
+        {"Hunger", kit::TPersonsOfMeaning::All},
+        {"", kit::TPersonsOfMeaning::All},
+    };
+    for (const auto& [verb, expected] : cases)
+        EXPECT_EQ(kit::personsOfMeaning(lgGer, QString::fromUtf8(verb)), expected) << verb;
+}
+
+} // namespace
