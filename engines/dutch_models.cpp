@@ -193,7 +193,9 @@ void TDutchEngine::apply(const Row& r, const QString& infinitive, bool behindPre
 // checker takes four at most.
 void TDutchEngine::addStemBeside()
 {
-    if (m_stem.isEmpty() || m_passive) return;
+    // The passive's ik form has no such word (word gehouden); its
+    // imperative is the active one and takes the form too.
+    if (m_stem.isEmpty()) return;
     // The piece with the stem written as the form beside it, or empty (the
     // other reading of onderhouden: onderhoud).
     auto beside = [this](const QString& piece) {
