@@ -260,8 +260,9 @@ dutindex::Auxiliary dutindex::auxiliary(const QString& verb, qsizetype particle,
     // (wegvaren, oplopen, voortrollen: is); mee- leaves it both
     // (meelopen: is met de optocht meegelopen, heeft meegelopen), and so
     // does it before a verb of motion that takes hebben first where that
-    // hebben has no object (wegsurfen, wegtuffen, wegdwarrelen: is); other
-    // first parts keep hebben (rondvaren, hardlopen), and those that take
+    // hebben has no object (wegsurfen, wegtuffen, wegdwarrelen: is); rond-
+    // gives hebben with zijn beside it (rondvaren); other first parts keep
+    // hebben (hardlopen), and those that take
     // zijn are listed (samensmelten). A verb that takes hebben first keeps
     // it alone behind a particle unless listed (afreizen; afdraaien,
     // terugdraaien: heeft de kraan afgedraaid).
@@ -274,6 +275,10 @@ dutindex::Auxiliary dutindex::auxiliary(const QString& verb, qsizetype particle,
              isParticleOfDirection(first)))
             return Auxiliary::zijn;
         if (takesBoth(base) && first == u"mee") return base;
+        // rond- before such a verb: the movement about a place takes
+        // hebben, the round of it zijn beside it (heeft wat rondgefietst;
+        // is de wereld rondgefietst).
+        if (takesBoth(base) && first == u"rond") return Auxiliary::hebbenAndZijn;
         return Auxiliary::hebben;
     }
     // ont-, ver-, er- and ge- before a verb that takes zijn alone keep it

@@ -129,6 +129,7 @@ private:
     void buildCompoundTenses(const QString& infinitive);
     void copyTopicFacts();
     void apply(const dutconj::Row& r, const QString& infinitive, bool behindPrefix);
+    void addStemBeside();
     void fillPattern(const QString& Stem);
     void addSecondReading(const TConjugationRequest& request, bool& secondWay, bool secondAlone,
                           bool secondInFront = false);
@@ -152,5 +153,9 @@ private:
     qsizetype m_nounLength = 0;    // the noun before a strong verb (the rug of rugzwemmen)
     bool m_separableReading = false;   // a verb listed as not separated is separated (gaat onder beside ondergaat)
     bool m_weakReading = false;        // a strong verb is conjugated weak, with hebben (heeft verschrikt beside is verschrokken)
+    // The stem of a model verb that has a second standard form of the ik
+    // present and the plain imperative (houd, hou), and that form; empty
+    // for other verbs.
+    QString m_stem, m_stemBeside;
     TVerbExtension m_pattern;      // built when the request asks for it
 };

@@ -928,6 +928,8 @@ const TConjugation& TDutchEngine::conjugate(const TConjugationRequest& request)
     r.forms = FormsDut;
     r.patternObject = nullptr;
     m_passive = request.voice == vcPassive;
+    m_stem.clear();
+    m_stemBeside.clear();
     r.ok = conjugateVerb(request.verb, request.showErrors, request.showHints, request.masculine, request.withPattern);
     r.strong = StrongVerbDut || AblautClassDut;
     // A verb that is inseparable and separable (ondergaan: hij onderging een
@@ -952,6 +954,7 @@ const TConjugation& TDutchEngine::conjugate(const TConjugationRequest& request)
             addSecondReading(request, m_weakReading, m_passive);
         }
     }
+    if (r.ok) addStemBeside();
     if (r.ok && request.withPattern) r.patternObject = &m_pattern;
     return r;
 }

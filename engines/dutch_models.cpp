@@ -58,6 +58,12 @@ struct Row {
     bool impersonal = false;
     bool noCompound = false;             // zullen: no participle, so no compound tense
     const char* notFor = nullptr;        // an infinitive that ends in the name but is regular
+    // A second standard form of the ik present and the plain imperative
+    // beside the stem, shown after it (ik houd, ik hou; houd op, hou op),
+    // and the one inseparable prefix before which it stands too (onthou;
+    // but behoud, onderhoud, verhoud, weerhoud alone).
+    const char* stemBeside = nullptr;
+    const char* stemBesidePrefix = nullptr;
 };
 
 } // namespace dutconj
@@ -85,12 +91,14 @@ const Row rows[ModelVerbCountDut] = {
     {.name = "hebben", .ott = Six{Cell{}, Cell{}, Cell{"heeft"}, Cell{}, Cell{}, Cell{}}, .ovtSingular = "had",
      .ovtPlural = "hadden", .vd = "gehad"},
     {.name = "heffen", .ovtPlural = "hieven", .vd = "geheven"},
-    {.name = "houden", .ovtSingular = "hield", .ovtPlural = "hielden"},
+    {.name = "houden", .ovtSingular = "hield", .ovtPlural = "hielden", .stemBeside = "hou",
+     .stemBesidePrefix = "ont"},
     {.name = "houwen", .ovtSingular = "hieuw", .ovtPlural = "hieuwen"},
     {.name = "komen", .ott = ott3("kom", "komt", "komt"), .ovtSingular = "kwam", .ovtPlural = "kwamen",
      .imperative = "kom", .imperativePolite = "komt u"},
     {.name = "kopen", .ovtSingular = "kocht", .ovtPlural = "kochten", .vd = "gekocht"},
-    {.name = "kunnen", .ott = Six{Cell{"kan"}, Cell{}, Cell{"kan"}, Cell{}, Cell{}, Cell{}}, .ovtSingular = "kon",
+    // jij kunt or kan, like wilt or wil.
+    {.name = "kunnen", .ott = Six{Cell{"kan"}, Cell{"kunt / kan"}, Cell{"kan"}, Cell{}, Cell{}, Cell{}}, .ovtSingular = "kon",
      .ovtPlural = "konden", .noImperative = true, .modal = true},
     {.name = "moeten", .ovtSingular = "moest", .ovtPlural = "moesten", .vd = "gemoeten", .noImperative = true,
      .modal = true, .notFor = "ontmoeten"},
@@ -160,6 +168,10 @@ void TDutchEngine::apply(const Row& r, const QString& infinitive, bool behindPre
         m_result.irregularMarksNonFinite[MarkImperativeDut] = r.imperativeMarked;
     }
     if (r.noImperative) set(m_result.imperative, {kit::dash()});
+    if (r.stemBeside && (p.isEmpty() || (r.stemBesidePrefix && p == QLatin1String(r.stemBesidePrefix)))) {
+        m_stem = p + QString::fromLatin1(r.name).chopped(2);
+        m_stemBeside = p + QString::fromLatin1(r.stemBeside);
+    }
     if (r.gerundFromInfinitive) set(m_result.gerund, {u"het ", infinitive});
     if (r.modal) m_result.modalVerb = true;
     if (r.noCompound) {
@@ -167,6 +179,53 @@ void TDutchEngine::apply(const Row& r, const QString& infinitive, bool behindPre
             for (QString& f : FormsDut[s]) set(f, {kit::dash()});
         set(m_result.gerund, {kit::dash()});
     }
+}
+
+// The second standard form of the ik present and of the plain imperative
+// of a model verb that has one, each beside the form of the stem, in the
+// reading that has it: "onderhoud, houd onder" gives "onderhoud, houd onder,
+// hou onder"; "houd je / houdt u zich op" gives "houd je / houdt u zich op,
+// hou je op". The imperative of a verb of two readings keeps its forms: the
+// checker takes four at most.
+void TDutchEngine::addStemBeside()
+{
+    // The passive's ik form has no such word (word gehouden); its
+    // imperative is the active one and takes the form too.
+    if (m_stem.isEmpty()) return;
+    // The piece with the stem written as the form beside it, or empty (the
+    // other reading of onderhouden: onderhoud).
+    auto beside = [this](const QString& piece) {
+        QStringList words = piece.split(QLatin1Char(' '));
+        for (QString& w : words) {
+            if (w != m_stem) continue;
+            w = m_stemBeside;
+            return words.join(QLatin1Char(' '));
+        }
+        return QString();
+    };
+    QString& ik = FormsDut[slOTT][0];
+    if (ik != kit::dash()) {
+        QStringList pieces;
+        for (const QString& piece : ik.split(QStringLiteral(", "))) {
+            pieces << piece;
+            const QString other = beside(piece);
+            if (!other.isEmpty()) pieces << other;
+        }
+        ik = pieces.join(QStringLiteral(", "));
+    }
+    QString& imp = m_result.imperative;
+    const qsizetype slash = imp.indexOf(QStringLiteral(" / "));
+    if (imp == kit::dash() || imp.contains(QStringLiteral(", ")) || slash < 0) return;
+    // The plain form takes the words after the polite one's "u" but its own
+    // reflexive pronoun (houd je / houdt u zich op: hou je op).
+    QString plain = beside(imp.left(slash));
+    if (plain.isEmpty()) return;
+    QStringList after = imp.mid(slash + 3).split(QLatin1Char(' '));
+    const qsizetype u = after.indexOf(QStringLiteral("u"));
+    after = u < 0 ? QStringList() : after.mid(u + 1);
+    if (!after.isEmpty() && after.front() == QLatin1String("zich")) after.removeFirst();
+    if (!after.isEmpty()) plain += QLatin1Char(' ') + after.join(QLatin1Char(' '));
+    imp += QStringLiteral(", ") + plain;
 }
 
 // behindPrefix: Candidate is the base behind an inseparable prefix. A verb

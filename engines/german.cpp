@@ -118,7 +118,9 @@ int slotOf(TMode mode, TTense tense)
 // The du imperative of most verbs is stored as "fahr(e)": the e may be left
 // out. Shown as both forms, the short one first, each with whatever follows
 // the verb ("fahr ab, fahre ab"); each of two readings so
-// ("überleg, überlege, leg über, lege über").
+// ("überleg, überlege, leg über, lege über"). The e may stand inside the
+// word: "samm(e)le" is shown as "sammle, sammele"; "wand[e]re", whose form
+// with the e is the commoner, as "wandere, wandre".
 QString expandOptionalE(const QString& form)
 {
     if (form.contains(QLatin1String(", "))) {
@@ -126,14 +128,14 @@ QString expandOptionalE(const QString& form)
         for (QString& part : parts) part = expandOptionalE(part);
         return parts.join(QStringLiteral(", "));
     }
-    const int e = str::pos(QStringLiteral("(e)"), form);
+    const bool longFirst = form.contains(QLatin1String("[e]"));
+    const QString marker = longFirst ? QStringLiteral("[e]") : QStringLiteral("(e)");
+    const int e = str::pos(marker, form);
     if (e == 0) return form;
-    const QString base = str::left(form, e - 1);
-    const int blank = str::pos(QStringLiteral(" "), form);
-    const QString rest = blank == 0 ? QString() : QLatin1Char(' ') + str::copyFrom(form, blank + 1);
-    QString result = str::trim(base + rest + QStringLiteral(", ") + base + QStringLiteral("e ") + rest);
-    while (result.contains(QLatin1String("  "))) result.replace(QLatin1String("  "), QLatin1String(" "));
-    return result;
+    QString shortForm = form, longForm = form;
+    shortForm.remove(e - 1, 3);
+    longForm.replace(e - 1, 3, QStringLiteral("e"));
+    return longFirst ? longForm + QStringLiteral(", ") + shortForm : shortForm + QStringLiteral(", ") + longForm;
 }
 } // namespace
 

@@ -461,9 +461,13 @@ void TGermanEngine::buildClassELN(Analysis& a, bool el)
     set(FormsGer[slKonj1][1], {stem, u"st"});
     set(FormsGer[slKonj1][4], {stem, u"t"});
     // Imperativ: the plural forms likewise end in -n (wandern wir, wandeln Sie).
+    // The du form may keep or drop the e of the stem's last syllable: the
+    // -eln verbs mostly drop it, as the ich form does (sammle, sammele), the
+    // -ern verbs mostly keep it (wandere, wandre).
     TPersonForms& imp = FormsGer[slImperativ];
     set(imp[0], {dash()});
-    set(imp[1], {stem, u"e"});
+    const QStringView head = QStringView(stem).left(stem.size() - 2), tail = QStringView(stem).right(1);
+    set(imp[1], {head, el ? QStringView(u"(e)") : QStringView(u"[e]"), tail, u"e"});
     set(imp[2], {stem, u"n"});
     set(imp[3], {stem, u"n"});
     set(imp[5], {stem, u"n"});

@@ -173,7 +173,7 @@ const Row rows[] = {
     {.name = "triefen", .praeteritum = with(setA, "troff"), .konj2 = with(setD, "tröff"), .partizip2 = "getroffen"},
     {.name = "tun", .name2 = "tuen", .praesens = all("tue", "tust", "tut", "tun", "tut", "tun"),
      .praeteritum = with(setB, "tat"), .konj2 = with(setC, "tä"),
-     .imperativ = impAll(all("-", "tue", "tun", "tun", "tut", "tun")), .partizip2 = "getan",
+     .imperativ = impAll(all("-", "tu(e)", "tun", "tun", "tut", "tun")), .partizip2 = "getan",
      .konj1 = listed(all("tue", "tuest", "tue", "tuen", "tuet", "tuen")), .partizip1 = "tuend"},
     {.name = "verderben", .praesens = duEr("verdirbst", "verdirbt"), .konj2 = with(setD, "verdürb"),
      .imperativ = impDu("verdirb")},

@@ -115,7 +115,7 @@ const Parts nounVerbCompounds[] = {
     {"theedrinken", "drink thee", "dronk / dronken thee", "heeft theegedronken"},
     {"buikspreken", "spreek buik", "sprak / spraken buik", "heeft buikgesproken"},
     {"brandstichten", "sticht brand", "stichtte / stichtten brand", "heeft brandgesticht"},
-    {"boekhouden", "houd boek", "hield / hielden boek", "heeft boekgehouden"},
+    {"boekhouden", "houd boek, hou boek", "hield / hielden boek", "heeft boekgehouden"},
     {"toneelspelen", "speel toneel", "speelde / speelden toneel", "heeft toneelgespeeld"},
     {"pianospelen", "speel piano", "speelde / speelden piano", "heeft pianogespeeld"},
     {"kaartlezen", "lees kaart", "las / lazen kaart", "heeft kaartgelezen"},
@@ -187,7 +187,7 @@ const Parts volVerbs[] = {
     {"voltrekken", "voltrek", "voltrok / voltrokken", "heeft voltrokken"},
     {"volharden", "volhard", "volhardde / volhardden", "heeft volhard"},
     {"volbrengen", "volbreng", "volbracht / volbrachten", "heeft volbracht"},
-    {"volhouden", "houd vol", "hield / hielden vol", "heeft volgehouden"},
+    {"volhouden", "houd vol, hou vol", "hield / hielden vol", "heeft volgehouden"},
     {"volgieten", "giet vol", "goot / goten vol", "heeft volgegoten"},
     {"volgen", "volg", "volgde / volgden", "heeft gevolgd, is gevolgd"},
     {"volksdansen", "volksdans", "volksdanste / volksdansten", "heeft gevolksdanst"},
@@ -289,7 +289,7 @@ const Parts particlesAndSingleVerbs[] = {
     // only parts two vowels; the e behind a vowel group of a listed loan is
     // stressed; browse, cruise keep their silent e; her- keeps the
     // auxiliary of its verb
-    {"nathouden", "houd nat", "hield / hielden nat", "heeft natgehouden"},
+    {"nathouden", "houd nat, hou nat", "hield / hielden nat", "heeft natgehouden"},
     {"natmaken", "maak nat", "maakte / maakten nat", "heeft natgemaakt"},
     {"natrekken", "trek na", "trok / trokken na", "heeft nagetrokken"},
     {"mee-installeren", "installeer mee", "installeerde / installeerden mee", "heeft meegeïnstalleerd"},
@@ -383,7 +383,7 @@ const Parts auxiliaryOfCompounds[] = {
     {"veranderen", "verander", "veranderde / veranderden", "is veranderd, heeft veranderd"},
     {"stoppen", "stop", "stopte / stopten", "is gestopt, heeft gestopt"},
     {"scheiden", "scheid", "scheidde / scheidden", "is gescheiden, heeft gescheiden"},
-    {"ophouden", "houd op", "hield / hielden op", "is opgehouden, heeft opgehouden"},
+    {"ophouden", "houd op, hou op", "hield / hielden op", "is opgehouden, heeft opgehouden"},
     // a particle of direction before them: zijn; with an object beside it:
     // both; other first parts keep hebben
     {"wegvaren", "vaar weg", "voer / voeren weg", "is weggevaren"},
@@ -394,8 +394,8 @@ const Parts auxiliaryOfCompounds[] = {
     {"teruglopen", "loop terug", "liep / liepen terug", "is teruggelopen"},
     {"aanrijden", "rijd aan", "reed / reden aan", "is aangereden, heeft aangereden"},
     {"oplopen", "loop op", "liep / liepen op", "is opgelopen, heeft opgelopen"},
-    {"rondvaren", "vaar rond", "voer / voeren rond", "heeft rondgevaren"},
-    {"rondlopen", "loop rond", "liep / liepen rond", "heeft rondgelopen"},
+    {"rondvaren", "vaar rond", "voer / voeren rond", "heeft rondgevaren, is rondgevaren"},
+    {"rondlopen", "loop rond", "liep / liepen rond", "heeft rondgelopen, is rondgelopen"},
     {"hardlopen", "loop hard", "liep / liepen hard", "heeft hardgelopen"},
     {"nalopen", "loop na", "liep / liepen na", "heeft nagelopen"},
     {"instoppen", "stop in", "stopte / stopten in", "heeft ingestopt"},
@@ -612,7 +612,7 @@ const Parts auxiliaryByOwnUse[] = {
     {"achtervolgen", "achtervolg", "achtervolgde / achtervolgden", "heeft achtervolgd"},
     {"wandelen", "wandel", "wandelde / wandelden", "is gewandeld, heeft gewandeld"},
     {"kruipen", "kruip", "kroop / kropen", "is gekropen, heeft gekropen"},
-    {"rondstrompelen", "strompel rond", "strompelde / strompelden rond", "heeft rondgestrompeld"},
+    {"rondstrompelen", "strompel rond", "strompelde / strompelden rond", "heeft rondgestrompeld, is rondgestrompeld"},
     {"omzweven", "omzweef", "omzweefde / omzweefden", "heeft omzweefd"},
     {"meestrompelen", "strompel mee", "strompelde / strompelden mee", "is meegestrompeld, heeft meegestrompeld"},
     {"afdraaien", "draai af", "draaide / draaiden af", "heeft afgedraaid"},
@@ -705,7 +705,7 @@ const Parts auxiliaryOfASecondUse[] = {
     // look-alikes
     {"fietsen", "fiets", "fietste / fietsten", "is gefietst, heeft gefietst"},
     {"roeien", "roei", "roeide / roeiden", "is geroeid, heeft geroeid"},
-    {"rondfietsen", "fiets rond", "fietste / fietsten rond", "heeft rondgefietst"},
+    {"rondfietsen", "fiets rond", "fietste / fietsten rond", "heeft rondgefietst, is rondgefietst"},
     {"leren", "leer", "leerde / leerden", "heeft geleerd"},
     {"kankeren", "kanker", "kankerde / kankerden", "heeft gekankerd"},
     {"rotten", "rot", "rotte / rotten", "is gerot"},
@@ -861,7 +861,7 @@ const Parts auxiliaryOfAFourthSample[] = {
     {"websurfen", "websurf", "websurfte / websurften", "heeft gewebsurft"},
     {"bevuilen", "bevuil", "bevuilde / bevuilden", "heeft bevuild"},
     {"verhelderen", "verhelder", "verhelderde / verhelderden", "heeft verhelderd"},
-    {"rondvaren", "vaar rond", "voer / voeren rond", "heeft rondgevaren"},
+    {"rondvaren", "vaar rond", "voer / voeren rond", "heeft rondgevaren, is rondgevaren"},
 };
 
 // The participles of the fourth sample: mis- stressed on the verb is
@@ -926,7 +926,7 @@ const Parts auxiliaryOfAFifthSample[] = {
     {"bespatten", "bespat", "bespatte / bespatten", "heeft bespat"},
     {"opspatten", "spat op", "spatte / spatten op", "is opgespat"},
     {"voortzetten", "zet voort", "zette / zetten voort", "heeft voortgezet"},
-    {"rondzwerven", "zwerf rond", "zwierf / zwierven rond", "heeft rondgezworven"},
+    {"rondzwerven", "zwerf rond", "zwierf / zwierven rond", "heeft rondgezworven, is rondgezworven"},
     {"drinken", "drink", "dronk / dronken", "heeft gedronken"},
     {"ontvallen", "ontval", "ontviel / ontvielen", "is ontvallen"},
     {"natmaken", "maak nat", "maakte / maakten nat", "heeft natgemaakt"},
@@ -1057,7 +1057,7 @@ TEST_F(DutchVerbClassesTest, CompoundTensesOfAVerbWithBothAuxiliaries)
     EXPECT_EQ(u8(funcGetAuxiliaryDut(QStringLiteral("ingaan"))), "zijn");
     EXPECT_EQ(u8(funcGetAuxiliaryDut(QStringLiteral("lopen"))), "zijn/hebben");
     EXPECT_EQ(u8(funcGetAuxiliaryDut(QStringLiteral("wegvaren"))), "zijn");
-    EXPECT_EQ(u8(funcGetAuxiliaryDut(QStringLiteral("rondvaren"))), "hebben");
+    EXPECT_EQ(u8(funcGetAuxiliaryDut(QStringLiteral("rondvaren"))), "hebben/zijn");
     EXPECT_EQ(form(0, 5, 0), "was ingegaan");
     EXPECT_EQ(form(2, 1, 5), "zouden ingegaan zijn");
     EXPECT_EQ(boxes.count(), 0);
@@ -1132,8 +1132,8 @@ TEST_F(DutchVerbClassesTest, OtherCellsOfTheNewClasses)
 // for the movement as an activity gives the movement a goal: zijn alone
 // (is weggesurft, weggetuft). Where that verb's hebben moves an object
 // (afdraaien, wegschuiven) or the compound takes one of its own (de ogen
-// indruppelen) hebben stays; mee- keeps both, rond- and the verb alone as
-// they were.
+// indruppelen) hebben stays; mee- keeps both, rond- gives hebben with zijn
+// beside it (is de wereld rondgezworven), the verb alone is as it was.
 TEST_F(DutchVerbClassesTest, DirectionBeforeAMotionVerbWithHebbenFirst)
 {
     const std::pair<const char*, const char*> cases[] = {
@@ -1147,7 +1147,7 @@ TEST_F(DutchVerbClassesTest, DirectionBeforeAMotionVerbWithHebbenFirst)
         {"wegschuiven", "heeft weggeschoven, is weggeschoven"},
         {"indruppelen", "heeft ingedruppeld"},
         {"omzwerven", "heeft omgezworven"},
-        {"rondzwerven", "heeft rondgezworven"},
+        {"rondzwerven", "heeft rondgezworven, is rondgezworven"},
         {"meesurfen", "heeft meegesurft, is meegesurft"},
         {"surfen", "heeft gesurft, is gesurft"},
     };
@@ -1184,7 +1184,7 @@ TEST_F(DutchVerbClassesTest, MannerOfMotionAndChangeOfState)
         {"wegsnorren", "is weggesnord"},
         {"wegkoersen", "is weggekoerst"},
         {"meetoeren", "heeft meegetoerd, is meegetoerd"},
-        {"rondtoeren", "heeft rondgetoerd"},
+        {"rondtoeren", "heeft rondgetoerd, is rondgetoerd"},
         {"opsnorren", "heeft opgesnord"},
         {"gieren", "heeft gegierd"},
         {"dansen", "heeft gedanst"},

@@ -39,7 +39,7 @@ const PrincipalParts parts[] = {
     // model verbs and their fixes
     {"mogen", "mag", "mocht / mochten", "heeft gemogen"},
     {"weten", "weet", "wist / wisten", "heeft geweten"},
-    {"houden", "houd", "hield / hielden", "heeft gehouden"},
+    {"houden", "houd, hou", "hield / hielden", "heeft gehouden"},
     {"vriezen", "vries", "vroor / vroren", "heeft gevroren"},
     {"bestaan", "besta", "bestond / bestonden", "heeft bestaan"},
     {"verslaan", "versla", "versloeg / versloegen", "heeft verslagen"},
@@ -209,7 +209,7 @@ const DutchParts inseparableAndSeparable[] = {
      "heeft overstroomd, is overgestroomd"},
     {"doortrekken", "trek door, doortrek", "trok / trokken door, doortrok / doortrokken",
      "heeft doorgetrokken, is doorgetrokken, heeft doortrokken"},
-    {"onderhouden", "onderhoud, houd onder", "onderhield / onderhielden, hield / hielden onder",
+    {"onderhouden", "onderhoud, houd onder, hou onder", "onderhield / onderhielden, hield / hielden onder",
      "heeft onderhouden, heeft ondergehouden"},
     {"omschrijven", "omschrijf, schrijf om", "omschreef / omschreven, schreef / schreven om",
      "heeft omschreven, heeft omgeschreven"},

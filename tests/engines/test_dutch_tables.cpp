@@ -80,7 +80,7 @@ const VerbTable tables[] = {
     {"komen", "kom/komt/komt/komen/komen/komen",
      "kwam/kwam/kwam/kwamen/kwamen/kwamen",
      "ben gekomen", "was gekomen", "zal komen", "zal gekomen zijn", "zou komen", "zou gekomen zijn", "komend", "gekomen", "het komen", "kom / komt u"},
-    {"kunnen", "kan/kunt/kan/kunnen/kunnen/kunnen",
+    {"kunnen", "kan/kunt / kan/kan/kunnen/kunnen/kunnen",
      "kon/kon/kon/konden/konden/konden",
      "heb gekund", "had gekund", "zal kunnen", "zal gekund hebben", "zou kunnen", "zou gekund hebben", "kunnend", "gekund", "het kunnen", "-"},
     {"mogen", "mag/mag/mag/mogen/mogen/mogen",

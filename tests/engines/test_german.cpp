@@ -487,7 +487,7 @@ TEST_F(GermanEngineTest, ModelNamesMatchExactly)
     EXPECT_EQ(tun[0], "tue/tust/tut/tun/tut/tun");
     EXPECT_EQ(tun[1], "tat/tatest/tat/taten/tatet/taten");
     EXPECT_EQ(tun[3], "täte/tätest/täte/täten/tätet/täten");
-    EXPECT_EQ(tun[4], "-/tue/tun Sie/tun wir/tut/tun sie");
+    EXPECT_EQ(tun[4], "-/tu, tue/tun Sie/tun wir/tut/tun sie");
     EXPECT_EQ(u8(engine->form(3, 0, 0) + "|" + engine->form(4, 0, 0)), "tuend|das Tun");
 }
 

@@ -43,21 +43,21 @@ void expectForms(TEngine& engine, const Case (&cases)[N])
 TEST_F(GermanVerbClasses, UnstressedFirstSyllableTakesNoGe)
 {
     const Case cases[] = {
-        {"klamüsern", "klamüsert", "klamüserte", "hat klamüsert", "klamüsere"},
-        {"ausklamüsern", "klamüsert aus", "klamüserte aus", "hat ausklamüsert", "klamüsere aus"},
+        {"klamüsern", "klamüsert", "klamüserte", "hat klamüsert", "klamüsere, klamüsre"},
+        {"ausklamüsern", "klamüsert aus", "klamüserte aus", "hat ausklamüsert", "klamüsere aus, klamüsre aus"},
         {"kartätschen", "kartätscht", "kartätschte", "hat kartätscht", "kartätsch, kartätsche"},
-        {"ausbaldowern", "baldowert aus", "baldowerte aus", "hat ausbaldowert", "baldowere aus"},
-        {"orakeln", "orakelt", "orakelte", "hat orakelt", "orakele"},
-        {"mäandern", "mäandert", "mäanderte", "hat mäandert", "mäandere"},
+        {"ausbaldowern", "baldowert aus", "baldowerte aus", "hat ausbaldowert", "baldowere aus, baldowre aus"},
+        {"orakeln", "orakelt", "orakelte", "hat orakelt", "orakle, orakele"},
+        {"mäandern", "mäandert", "mäanderte", "hat mäandert", "mäandere, mäandre"},
         {"maledeien", "maledeit", "maledeite", "hat maledeit", "maledei, maledeie"},
         {"kuranzen", "kuranzt", "kuranzte", "hat kuranzt", "kuranz, kuranze"},
         {"karriolen", "karriolt", "karriolte", "ist karriolt", "karriol, karriole"},
         {"remixen", "remixt", "remixte", "hat remixt", "remix, remixe"},
         {"relaunchen", "relauncht", "relaunchte", "hat relauncht", "relaunch, relaunche"},
         {"retweeten", "retweetet", "retweetete", "hat retweetet", "retweete"},
-        {"remastern", "remastert", "remasterte", "hat remastert", "remastere"},
+        {"remastern", "remastert", "remasterte", "hat remastert", "remastere, remastre"},
         {"performen", "performt", "performte", "hat performt", "perform, performe"},
-        {"zwangsversteigern", "zwangsversteigert", "zwangsversteigerte", "hat zwangsversteigert", "zwangsversteigere"},
+        {"zwangsversteigern", "zwangsversteigert", "zwangsversteigerte", "hat zwangsversteigert", "zwangsversteigere, zwangsversteigre"},
         {"zwangsverpflichten", "zwangsverpflichtet", "zwangsverpflichtete", "hat zwangsverpflichtet", "zwangsverpflichte"},
         {"zwangsernähren", "zwangsernährt", "zwangsernährte", "hat zwangsernährt", "zwangsernähr, zwangsernähre"},
         {"zwangsvollstrecken", "zwangsvollstreckt", "zwangsvollstreckte", "hat zwangsvollstreckt",
@@ -65,9 +65,9 @@ TEST_F(GermanVerbClasses, UnstressedFirstSyllableTakesNoGe)
         {"zweckentfremden", "zweckentfremdet", "zweckentfremdete", "hat zweckentfremdet", "zweckentfremde"},
         {"generalüberholen", "generalüberholt", "generalüberholte", "hat generalüberholt", "generalüberhol, generalüberhole"},
         // stressed on the first syllable: ge- stays
-        {"kalauern", "kalauert", "kalauerte", "hat gekalauert", "kalauere"},
+        {"kalauern", "kalauert", "kalauerte", "hat gekalauert", "kalauere, kalaure"},
         {"radebrechen", "radebrecht", "radebrechte", "hat geradebrecht", "radebrech, radebreche"},
-        {"beckmessern", "beckmessert", "beckmesserte", "hat gebeckmessert", "beckmessere"},
+        {"beckmessern", "beckmessert", "beckmesserte", "hat gebeckmessert", "beckmessere, beckmessre"},
     };
     expectForms(*engine, cases);
 }
@@ -84,7 +84,7 @@ TEST_F(GermanVerbClasses, OldSpellingMissIsInseparable)
         {"mißglücken", "mißglückt", "mißglückte", "ist mißglückt", "mißglück, mißglücke"},
         {"mißachten", "mißachtet", "mißachtete", "hat mißachtet", "mißachte"},
         {"mißtrauen", "mißtraut", "mißtraute", "hat mißtraut", "mißtrau, mißtraue"},
-        {"mißhandeln", "mißhandelt", "mißhandelte", "hat mißhandelt", "mißhandele"},
+        {"mißhandeln", "mißhandelt", "mißhandelte", "hat mißhandelt", "mißhandle, mißhandele"},
         {"mißbilligen", "mißbilligt", "mißbilligte", "hat mißbilligt", "mißbillige"},
         {"mißdeuten", "mißdeutet", "mißdeutete", "hat mißdeutet", "mißdeute"},
         {"mißgönnen", "mißgönnt", "mißgönnte", "hat mißgönnt", "mißgönn, mißgönne"},
@@ -102,9 +102,9 @@ TEST_F(GermanVerbClasses, NoFalseParticle)
 {
     const Case cases[] = {
         {"unterqueren", "unterquert", "unterquerte", "hat unterquert", "unterquer, unterquere"},
-        {"unterhandeln", "unterhandelt", "unterhandelte", "hat unterhandelt", "unterhandele"},
+        {"unterhandeln", "unterhandelt", "unterhandelte", "hat unterhandelt", "unterhandle, unterhandele"},
         {"unterwaschen", "unterwäscht", "unterwusch", "hat unterwaschen", "unterwasch, unterwasche"},
-        {"unterversichern", "unterversichert", "unterversicherte", "hat unterversichert", "unterversichere"},
+        {"unterversichern", "unterversichert", "unterversicherte", "hat unterversichert", "unterversichere, unterversichre"},
         {"überfremden", "überfremdet", "überfremdete", "hat überfremdet", "überfremde"},
         {"überheizen", "überheizt", "überheizte", "hat überheizt", "überheiz, überheize"},
         {"überbehüten", "überbehütet", "überbehütete", "hat überbehütet", "überbehüte"},
@@ -135,7 +135,7 @@ TEST_F(GermanVerbClasses, NoFalseParticle)
         // wider- verbs of contest; a loan in -ieren after ab or an and a
         // vowel is the Latin word
         {"hinterspritzen", "hinterspritzt", "hinterspritzte", "hat hinterspritzt", "hinterspritz, hinterspritze"},
-        {"hinterfüttern", "hinterfüttert", "hinterfütterte", "hat hinterfüttert", "hinterfüttere"},
+        {"hinterfüttern", "hinterfüttert", "hinterfütterte", "hat hinterfüttert", "hinterfüttere, hinterfüttre"},
         {"hinterschneiden", "hinterschneidet", "hinterschnitt", "hat hinterschnitten", "hinterschneide"},
         {"widerstreiten", "widerstreitet", "widerstritt", "hat widerstritten", "widerstreite"},
         {"abolieren", "aboliert", "abolierte", "hat aboliert", "abolier, aboliere"},
@@ -143,7 +143,7 @@ TEST_F(GermanVerbClasses, NoFalseParticle)
         // separable: the rest is a verb
         {"hinterherlaufen", "läuft hinterher", "lief hinterher", "ist hinterhergelaufen", "lauf hinterher, laufe hinterher"},
         {"hinabsteigen", "steigt hinab", "stieg hinab", "ist hinabgestiegen", "steig hinab, steige hinab"},
-        {"widerspiegeln", "spiegelt wider", "spiegelte wider", "hat widergespiegelt", "spiegele wider"},
+        {"widerspiegeln", "spiegelt wider", "spiegelte wider", "hat widergespiegelt", "spiegle wider, spiegele wider"},
         {"abisolieren", "isoliert ab", "isolierte ab", "hat abisoliert", "isolier ab, isoliere ab"},
         // a second particle before an inseparable verb
         {"wiederauferstehen", "ersteht wieder auf", "erstand wieder auf", "ist wiederauferstanden",
@@ -201,8 +201,8 @@ TEST_F(GermanVerbClasses, OldSpellingNounParticles)
         {"kegelschieben", "schiebt Kegel", "schob Kegel", "hat kegelgeschoben", "schieb Kegel, schiebe Kegel"},
         {"radieren", "radiert", "radierte", "hat radiert", "radier, radiere"},
         {"ausradieren", "radiert aus", "radierte aus", "hat ausradiert", "radier aus, radiere aus"},
-        {"radeln", "radelt", "radelte", "ist geradelt", "radele"},
-        {"kegeln", "kegelt", "kegelte", "hat gekegelt", "kegele"},
+        {"radeln", "radelt", "radelte", "ist geradelt", "radle, radele"},
+        {"kegeln", "kegelt", "kegelte", "hat gekegelt", "kegle, kegele"},
         // the reformed spelling: a complement
         {"Rad fahren", "fährt Rad", "fuhr Rad", "ist Rad gefahren", "fahr Rad, fahre Rad"},
     };
@@ -290,9 +290,9 @@ TEST_F(GermanVerbClasses, SingleVerbsOfTheirOwn)
         {"erbleichen", "erbleicht", "erbleichte", "ist erbleicht", "erbleich, erbleiche"},
         {"zwangsräumen", "zwangsräumt", "zwangsräumte", "hat zwangsgeräumt", "zwangsräum, zwangsräume"},
         {"rücksetzen", "rücksetzt", "rücksetzte", "hat rückgesetzt", "rücksetz, rücksetze"},
-        {"rückabwickeln", "rückabwickelt", "rückabwickelte", "hat rückabgewickelt", "rückabwickele"},
+        {"rückabwickeln", "rückabwickelt", "rückabwickelte", "hat rückabgewickelt", "rückabwickle, rückabwickele"},
         {"rückverfolgen", "rückverfolgt", "rückverfolgte", "hat rückverfolgt", "rückverfolg, rückverfolge"},
-        {"endlagern", "endlagert", "endlagerte", "hat endgelagert", "endlagere"},
+        {"endlagern", "endlagert", "endlagerte", "hat endgelagert", "endlagere, endlagre"},
         // before a strong verb too, and so does ehe- (not "bricht ehe")
         {"ehebrechen", "ehebricht", "ehebrach", "hat ehegebrochen", "ehebrich"},
         {"rückrufen", "rückruft", "rückrief", "hat rückgerufen", "rückruf, rückrufe"},
@@ -311,7 +311,7 @@ TEST_F(GermanVerbClasses, SingleVerbsOfTheirOwn)
         // listed weak: no model of the base; nachtwandeln is no nach- verb
         {"verschrecken", "verschreckt", "verschreckte", "hat verschreckt", "verschreck, verschrecke"},
         {"abschrecken", "schreckt ab", "schreckte ab", "hat abgeschreckt", "schreck ab, schrecke ab"},
-        {"nachtwandeln", "nachtwandelt", "nachtwandelte", "hat genachtwandelt, ist genachtwandelt", "nachtwandele"},
+        {"nachtwandeln", "nachtwandelt", "nachtwandelte", "hat genachtwandelt, ist genachtwandelt", "nachtwandle, nachtwandele"},
         {"erschrecken", "erschrickt, erschreckt", "erschrak, erschreckte", "ist erschrocken, hat erschreckt",
          "erschrick, erschreck, erschrecke"},
         {"nachtragen", "trägt nach", "trug nach", "hat nachgetragen", "trag nach, trage nach"},
@@ -330,7 +330,7 @@ TEST_F(GermanVerbClasses, CompoundsTakeTheAuxiliaryOfTheirBase)
         {"wegsterben", "stirbt weg", "starb weg", "ist weggestorben", "stirb weg"},
         {"wiederkehren", "kehrt wieder", "kehrte wieder", "ist wiedergekehrt", "kehr wieder, kehre wieder"},
         {"einmarschieren", "marschiert ein", "marschierte ein", "ist einmarschiert", "marschier ein, marschiere ein"},
-        {"zuwandern", "wandert zu", "wanderte zu", "ist zugewandert", "wandere zu"},
+        {"zuwandern", "wandert zu", "wanderte zu", "ist zugewandert", "wandere zu, wandre zu"},
         {"enteilen", "enteilt", "enteilte", "ist enteilt", "enteil, enteile"},
         {"zerrinnen", "zerrinnt", "zerrann", "ist zerronnen", "zerrinn, zerrinne"},
         {"verrutschen", "verrutscht", "verrutschte", "ist verrutscht", "verrutsch, verrutsche"},
@@ -409,7 +409,7 @@ TEST_F(GermanVerbClasses, AdverbAdjectiveAndNounFirstParts)
         {"blindfliegen", "fliegt blind", "flog blind", "ist blindgeflogen", "flieg blind, fliege blind"},
         {"buntfärben", "färbt bunt", "färbte bunt", "hat buntgefärbt", "färb bunt, färbe bunt"},
         {"leckschlagen", "schlägt leck", "schlug leck", "ist leckgeschlagen", "schlag leck, schlage leck"},
-        {"krankenversichern", "krankenversichert", "krankenversicherte", "hat krankenversichert", "krankenversichere"},
+        {"krankenversichern", "krankenversichert", "krankenversicherte", "hat krankenversichert", "krankenversichere, krankenversichre"},
         {"krankschreiben", "schreibt krank", "schrieb krank", "hat krankgeschrieben", "schreib krank, schreibe krank"},
         // verbs that only begin like one
         {"haussieren", "haussiert", "haussierte", "hat haussiert", "haussier, haussiere"},
@@ -419,10 +419,10 @@ TEST_F(GermanVerbClasses, AdverbAdjectiveAndNounFirstParts)
         {"malträtieren", "malträtiert", "malträtierte", "hat malträtiert", "malträtier, malträtiere"},
         {"malochen", "malocht", "malochte", "hat malocht", "maloch, maloche"},
         {"lecken", "leckt", "leckte", "hat geleckt", "leck, lecke"},
-        {"leckern", "leckert", "leckerte", "hat geleckert", "leckere"},
+        {"leckern", "leckert", "leckerte", "hat geleckert", "leckere, leckre"},
         {"kranken", "krankt", "krankte", "hat gekrankt", "krank, kranke"},
         {"blinken", "blinkt", "blinkte", "hat geblinkt", "blink, blinke"},
-        {"bunkern", "bunkert", "bunkerte", "hat gebunkert", "bunkere"},
+        {"bunkern", "bunkert", "bunkerte", "hat gebunkert", "bunkere, bunkre"},
     };
     expectForms(*engine, cases);
 }

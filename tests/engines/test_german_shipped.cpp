@@ -688,7 +688,7 @@ TEST_F(GermanShippedSettings, StandardFormsOfTheShippedLists)
         {"zeihen", "zeihst", "zieh", "ziehe", "zeih, zeihe", "hat geziehen"},
         {"scheißen", "scheißt", "schiss", "schisse", "scheiß, scheiße", "hat geschissen"},
         {"bevorraten", "bevorratest", "bevorratete", "bevorratete", "bevorrate", "hat bevorratet"},
-        {"wetteifern", "wetteiferst", "wetteiferte", "wetteiferte", "wetteifere", "hat gewetteifert"},
+        {"wetteifern", "wetteiferst", "wetteiferte", "wetteiferte", "wetteifere, wetteifre", "hat gewetteifert"},
         // erkor, erkoren; be- verbs take no ge, also before a vowel
         {"erkiesen", "erkiest", "erkor", "erköre", "erkies, erkiese", "hat erkoren"},
         {"auserkiesen", "erkiest aus", "erkor aus", "erköre aus", "erkies aus, erkiese aus", "hat auserkoren"},
@@ -1216,7 +1216,7 @@ TEST_F(GermanShippedSettings, SecondAuxiliaryOfASecondUse)
         {"versauern", "ist versauert, hat versauert"},
         {"zurückschaudern", "ist zurückgeschaudert"},
         {"hindämmern", "ist hingedämmert"},
-        {"verkrachen", "ist verkracht"},
+        {"verkrachen", "hat verkracht, ist verkracht"},
         {"sich verkrachen", "hat sich verkracht"},
         {"herbeiziehen", "hat herbeigezogen"},
         {"herumdrehen", "hat herumgedreht"},

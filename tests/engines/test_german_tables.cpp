@@ -126,11 +126,11 @@ const VerbTable simpleVerbs[] = {
     {"wandern", "sein", "wandere/wanderst/wandert/wandern/wandert/wandern",
      "wanderte/wandertest/wanderte/wanderten/wandertet/wanderten", "wandere/wanderst/wandere/wandern/wandert/wandern",
      "wanderte/wandertest/wanderte/wanderten/wandertet/wanderten",
-     "-/wandere/wandern Sie/wandern wir/wandert/wandern sie", "wandernd", "gewandert", "das Wandern"},
+     "-/wandere, wandre/wandern Sie/wandern wir/wandert/wandern sie", "wandernd", "gewandert", "das Wandern"},
     {"wandeln", "haben", "wandle/wandelst/wandelt/wandeln/wandelt/wandeln",
      "wandelte/wandeltest/wandelte/wandelten/wandeltet/wandelten", "wandle/wandelst/wandle/wandeln/wandelt/wandeln",
      "wandelte/wandeltest/wandelte/wandelten/wandeltet/wandelten",
-     "-/wandele/wandeln Sie/wandeln wir/wandelt/wandeln sie", "wandelnd", "gewandelt", "das Wandeln"},
+     "-/wandle, wandele/wandeln Sie/wandeln wir/wandelt/wandeln sie", "wandelnd", "gewandelt", "das Wandeln"},
     // the du forms of these model verbs keep the t of the stem; gelten has
     // the i of the du form in the imperative too
     {"halten", "haben", "halte/hältst/hält/halten/haltet/halten", "hielt/hieltest/hielt/hielten/hieltet/hielten",

@@ -193,3 +193,122 @@ TEST_P(ShippedCheckerTest, EveryShownFormIsRightAndAnotherPersonsWrong)
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedCheckerTest, ::testing::ValuesIn(AllLanguages),
                          [](const auto& info) { return LanguageSuffixes[info.param].toStdString(); });
+
+namespace {
+
+// A class of verbs whose cell shows a second standard form: which entries
+// belong to it, the cell, and how the one form is made from the other in
+// the word that ends so (sammle, sammele: "le" and "ele" after the same
+// letters). The shown order is the commoner first; the wrong control is a
+// form of the word that the standard language does not give.
+struct TVariantClass {
+    TLanguage lang;
+    const char* name;
+    const char* infinitiveEnd;   // of the entry's verb
+    int mode, tense, person;
+    const char* firstEnd;        // the word of the form shown first ends so
+    const char* secondEnd;       // and of the one beside it so
+    const char* wrongEnd;        // a control: the word ending so is wrong
+    // Look-alikes of the class that show one form: the one beside it is wrong.
+    const char* without = "";
+};
+
+// The form with the first word that ends in `from` ending in `to` instead
+// (with at least one letter before the ending), or empty.
+QString withWordEnd(const QString& form, const QString& from, const QString& to)
+{
+    QStringList words = form.split(QLatin1Char(' '));
+    for (QString& w : words) {
+        if (!w.endsWith(from)) continue;
+        w = w.chopped(from.size()) + to;
+        return words.join(QLatin1Char(' '));
+    }
+    return QString();
+}
+
+} // namespace
+
+TEST_F(TrainingTest, StandardVariantsOfEachClassAreShownAndRightInEitherOrder)
+{
+    static const TVariantClass classes[] = {
+        // du imperative of the -eln verbs: sammle, sammele (the ich form drops the e too)
+        {lgGer, "-eln imperative", "eln", 5, 0, 1, "le", "ele", "el"},
+        // of the -ern verbs: wandere, wandre
+        {lgGer, "-ern imperative", "ern", 5, 0, 1, "ere", "re", "er"},
+        // of tun and its compounds: tu, tue (ich tue: "ich tu" is spoken only)
+        {lgGer, "tun imperative", "tun", 5, 0, 1, "tu", "tue", "tut"},
+        {lgGer, "tun ich", "tun", 0, 0, 0, "tue", "", "tu"},
+        // houden and its compounds: ik houd, ik hou; houd op, hou op (jij houdt: "jij hou" is wrong)
+        // but behoud, onderhoud (its inseparable reading), verhoud, weerhoud alone
+        {lgDut, "houden ik", "houden", 0, 0, 0, "houd", "hou", "houdt", "behouden verhouden weerhouden"},
+        {lgDut, "houden imperative", "houden", 5, 0, 1, "houd", "hou", "hout", "behouden verhouden weerhouden"},
+        {lgDut, "houden jij", "houden", 0, 0, 1, "houdt", "", "hou"},
+    };
+    for (const TVariantClass& k : classes) {
+        QStringList verbs;
+        for (const QString& entry : shippedEntries(k.lang))
+            if (entry.section(QLatin1Char(' '), -1).endsWith(QLatin1String(k.infinitiveEnd))) verbs << entry;
+        ASSERT_FALSE(verbs.isEmpty()) << k.name;
+        useLanguages(k.lang == lgGer ? lgEng : lgGer, k.lang, verbs, verbs);
+        const QString first = QLatin1String(k.firstEnd), second = QLatin1String(k.secondEnd), wrong = QLatin1String(k.wrongEnd);
+        int pairs = 0;
+        for (const QString& verb : verbs) {
+            SCOPED_TRACE(std::string(k.name) + ": " + verb.toStdString());
+            ASSERT_TRUE(funcConjugate(k.lang, verb, vcActive, false, false, true));
+            const QString shown = funcGetForm(k.lang, k.mode, k.tense, k.person);
+            if (shown == QLatin1String("-")) continue;
+            const QString pronoun = typedPronoun(funcGetPronoun(k.lang, shown, k.mode, k.person, true));
+            const QStringList forms = wholeForms(shown, verb);
+            QStringList answers;
+            std::vector<uint8_t> want;
+            // Each form of a pair alone is one of the solutions, both in
+            // either order are all of them (with the forms of another
+            // reading, where the cell shows two).
+            const bool lookAlike = QString::fromLatin1(k.without).split(QLatin1Char(' ')).contains(verb);
+            QList<bool> paired(forms.size(), false);
+            for (qsizetype i = 0; i < forms.size(); ++i) {
+                if (paired[i]) continue;
+                const QString other = second.isEmpty() ? QString() : withWordEnd(forms[i], first, second);
+                if (other.isEmpty() || withWordEnd(other, second, first) != forms[i]) continue;
+                if (lookAlike) {
+                    EXPECT_FALSE(forms.contains(other)) << shown.toStdString();
+                    answers << pronoun + other;
+                    want.push_back(gradeWrong);
+                    continue;
+                }
+                // The form beside it follows it (after the polite form of a
+                // Dutch imperative: houd op / houdt u op, hou op).
+                const qsizetype j = forms.indexOf(other, i + 1);
+                ASSERT_GT(j, i) << shown.toStdString();
+                paired[j] = true;
+                ++pairs;
+                QStringList reversed = forms;
+                reversed.swapItemsAt(i, j);
+                for (const QString& f : {forms[i], forms[j]}) {
+                    answers << pronoun + f;
+                    want.push_back(gradePartly);
+                }
+                answers << pronoun + reversed.join(QLatin1String(", "));
+                want.push_back(gradeRight);
+            }
+            if (second.isEmpty()) {
+                // A cell of the class that shows one form: that one only.
+                EXPECT_EQ(forms.size(), 1) << shown.toStdString();
+                answers << pronoun + shown;
+                want.push_back(gradeRight);
+            }
+            // The control: the word with the ending that is not standard.
+            const QString control = withWordEnd(forms.front(), first, wrong);
+            ASSERT_FALSE(control.isEmpty()) << shown.toStdString();
+            answers << pronoun + control;
+            want.push_back(gradeWrong);
+            const std::vector<uint8_t> got = funcGradeLastConjugation(answers, verb, k.mode, k.tense, k.person, true);
+            for (size_t i = 0; i < got.size(); ++i) {
+                if (want[i] == gradePartly) EXPECT_NE(got[i], gradeWrong) << answers[qsizetype(i)].toStdString();
+                else EXPECT_EQ(got[i], want[i]) << answers[qsizetype(i)].toStdString();
+            }
+        }
+        if (!second.isEmpty()) EXPECT_GE(pairs, verbs.size() / 2) << k.name;
+    }
+    EXPECT_EQ(boxes.count(), 0);
+}

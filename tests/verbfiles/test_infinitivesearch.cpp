@@ -689,3 +689,26 @@ TEST_F(InfinitiveSearch, TheKnownGroupNamesTheCells)
     // The guess built on the listed fangen names the same verb and goes.
     EXPECT_FALSE(anfange.contains(QStringLiteral("Verb: (AN)FANGEN")));
 }
+
+// A form the standard language gives beside the shown one finds its verb as
+// the shown one does: sammle and sammele, wandere and wandre, tu and tue;
+// Dutch houd and hou, kunt and kan.
+TEST_F(InfinitiveSearch, EachStandardVariantFindsTheVerb)
+{
+    struct Case {
+        const char* word;
+        TLanguage lang;
+        const char* verbLine;
+    };
+    static const Case cases[] = {
+        {"sammle", lgGer, "Verb: SAMMELN"}, {"sammele", lgGer, "Verb: SAMMELN"}, {"wandere", lgGer, "Verb: WANDERN"},
+        {"wandre", lgGer, "Verb: WANDERN"}, {"tu", lgGer, "Verb: TUN"},        {"tue", lgGer, "Verb: TUN"},
+        {"houd", lgDut, "Verb: HOUDEN"},    {"hou", lgDut, "Verb: HOUDEN"},      {"kan", lgDut, "Verb: KUNNEN"},
+        {"kunt", lgDut, "Verb: KUNNEN"},
+    };
+    for (const Case& c : cases) {
+        const QString text = search(QString::fromUtf8(c.word), c.lang);
+        EXPECT_TRUE(verbLines(text).contains(QString::fromUtf8(c.verbLine))) << c.word << "\n" << text.toStdString();
+    }
+    EXPECT_EQ(boxes.count(), 0);
+}
