@@ -284,6 +284,12 @@ const CheckCase Cases[] = {
      "wrong verbform: ", "-", "singular/plural + avere-verb"},
     {"FrenchTwoFormsWithoutComma", lgFra, "sortir", 0, 4, 5, true, 0, true, false, "ils sont sortis ont sorti", 4,
      "multiple solutions given or personal pronoun wrong.", "Please separate multiple solutions with , or /"},
+    // An English reflexive imperative given to one person for "we" names
+    // the one person addressed, not a first person the imperative lacks.
+    {"EnglishReflexiveImperativeOfOne", lgEng, "enjoy oneself", 5, 0, 3, true, 0, true, false, "enjoy yourself", 4,
+     "wrong verbform: ", "-", "Singular II, "},
+    {"EnglishReflexiveImperativeOfSeveral", lgEng, "enjoy oneself", 5, 0, 4, true, 0, true, false, "enjoy yourselves", 1,
+     nullptr, "-"},
     // A Latin form given without the words every form carries is told that
     // they are missing; a form of another cell names that cell as well.
     {"LatinComplementMissingSecondForm", lgLat, "cubitum ire", 0, 4, 1, true, 0, true, false, "iisti", 4,

@@ -423,9 +423,12 @@ bool funcFindVerbForm(TSearch& s, const QString& answerIn, bool& differentVerb)
     int bestRank = 4;
     for (TMode m = 0; m < ModeCount; ++m) {
         for (TTense t = 0; t < TenseCount; ++t) {
+            // (Not a person the cell lacks: the English imperative has no
+            // first person singular, though its form is written there.)
+            const TPersonSet persons = languageDescription(lang).personsOf(m, t);
             for (TPerson p = 0; p < PersonCount; ++p) {
                 const int rank = (m != s.askedMode ? 2 : 0) + (p != s.askedPerson ? 1 : 0);
-                if (rank >= bestRank) continue;
+                if (rank >= bestRank || !personIn(persons, p)) continue;
                 const QString form = funcGetForm(lang, m, t, p);
                 if (form.isEmpty()) continue;
                 const QString pron =
