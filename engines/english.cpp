@@ -153,7 +153,7 @@ QString TEnglishEngine::form(TMode Mode, TTense Tense, TPerson Person) const
     if (Mode == 3 && Tense == 0) return expanded(m_result.presentParticiple, u"oneself");
     if (Mode == 4 && Tense == 0) return expanded(m_result.presentParticiple, u"oneself");
     if (Mode == 3 && Tense == 1) return expanded(m_result.pastParticiple, u"oneself");
-    if (Mode == 5 && Tense == 0) return expanded(m_result.imperative, u"yourself");
+    if (Mode == 5 && Tense == 0) return expanded(ImperativeEng[Person], imperativePronoun(Person));
     return QString();
 }
 

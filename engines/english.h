@@ -57,6 +57,8 @@ TEnglishData& englishData();
 void procInitTablesEng();
 void procLoadSettingsEng();
 QString funcGetPronounEng(const QString& Form, TMode Mode, TPerson Person, bool Masculine);
+// The reflexive pronoun of the imperative in a person's row.
+QStringView imperativePronoun(TPerson person);
 int funcGetHelpContextEng(const QString& TopicName);
 // The verb-table help page of a verb from its facts.
 QString funcPatternPageEng(const TTopicFacts& facts);
@@ -104,6 +106,10 @@ private:
     TConjugation m_result;
     std::array<TPersonForms, SlotCountEng> FormsEng;
     QString ComplementEng;         // the part of "take part"
+    // The imperative asked in each person's row: a reflexive verb addresses
+    // one person with yourself, several with yourselves (enjoy yourselves),
+    // and the first person plural takes ourselves (let's enjoy ourselves).
+    TPersonForms ImperativeEng;
     QString ContinuousBaseEng;     // the -ing part of the continuous tenses
     bool m_passive = false;        // the voice of the forms under way
     TVerbExtension m_pattern;      // built when the request asks for it

@@ -240,6 +240,15 @@ void appendWord(QString& form, QStringView word)
 
 } // namespace
 
+// The reflexive pronoun of the imperative in a person's row: yourself for
+// the one person addressed (the polite one as well), ourselves for "we",
+// yourselves for several.
+QStringView imperativePronoun(TPerson person)
+{
+    if (person == 3) return u"ourselves";
+    return person >= 4 ? u"yourselves" : u"yourself";
+}
+
 // Takes the past and participle of a listed irregular verb; false for an
 // entry without one of them.
 bool TEnglishEngine::applyIrregularEntry(const engindex::IrregularEntry& e, const QString& verb, bool markAlways,
@@ -526,19 +535,24 @@ bool TEnglishEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sh
             kit::keepThirdPersons(FormsEng[slot], &m_result.irregularMarks[markRowEng(slot)]);
     if (withPattern) fillPattern(verb);
 
+    ImperativeEng.fill(m_result.imperative);
     if (m_result.reflexive) {
         for (TPersonForms& row : FormsEng)
             for (int p = 0; p < PersonCount; ++p) appendWord(row[p], m_result.reflexivePronouns[p]);
-        appendWord(m_result.imperative, u"yourself");
+        for (int p = 0; p < PersonCount; ++p) appendWord(ImperativeEng[p], imperativePronoun(p));
         appendWord(m_result.presentParticiple, u"oneself");
         appendWord(m_result.pastParticiple, u"oneself");
     }
     if (!ComplementEng.isEmpty()) {
         for (TPersonForms& row : FormsEng)
             for (QString& form : row) appendWord(form, ComplementEng);
-        appendWord(m_result.imperative, ComplementEng);
+        for (QString& form : ImperativeEng) appendWord(form, ComplementEng);
         appendWord(m_result.presentParticiple, ComplementEng);
         appendWord(m_result.pastParticiple, ComplementEng);
     }
+    // The table's one imperative field shows the order to one person and,
+    // where it differs, the order to several: enjoy yourself / enjoy yourselves.
+    m_result.imperative = ImperativeEng[1];
+    if (ImperativeEng[4] != ImperativeEng[1]) m_result.imperative += QStringLiteral(" / ") + ImperativeEng[4];
     return true;
 }

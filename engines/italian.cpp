@@ -107,8 +107,11 @@ QString funcGetFormIta(const TItalianEngine& e, TMode Mode, TTense Tense, TPerso
     if (!value) return QString();
     // The participles and gerunds of a reflexive verb are kept with the
     // pronoun of the third person (sedendosi, essendosene andato); the row of
-    // another person takes that person's: sedendomi, essendocene andati.
-    if ((Mode == 3 || Mode == 4) && e.reflexive && Person != 2 && Person != 5) {
+    // another person takes that person's: sedendomi, essendocene andati,
+    // sedutomi. The participio presente qualifies a noun and has only the
+    // third person's si (riferentesi, sedentesi): it is the same in every row.
+    const bool presentParticiple = Mode == 3 && Tense == 0;
+    if ((Mode == 3 || Mode == 4) && !presentParticiple && e.reflexive && Person != 2 && Person != 5) {
         auto enclitic = [&e](TPerson p) { return QString(e.reflexivePronouns[p]).remove(QLatin1Char(' ')); };
         return kit::withOwnEnclitic(kit::expandDoubleForm(*value), enclitic(2), enclitic(Person));
     }

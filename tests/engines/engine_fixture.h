@@ -18,9 +18,19 @@
 #include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 
 inline std::string u8(const QString& s) { return s.toStdString(); }
+
+// The entries of a language's column of the shipped verb file, each once.
+inline std::set<QString> shippedEntries(TLanguage lang)
+{
+    std::set<QString> out;
+    for (const QStringList& row : TestEnv::shippedVerbRows())
+        if (!row[lang].isEmpty()) out.insert(row[lang]);
+    return out;
+}
 
 enum class SettingsFile { Small, Shipped };
 

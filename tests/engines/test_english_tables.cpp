@@ -116,7 +116,10 @@ TEST_F(EnglishEngineTest, SimpleAndNonFiniteForms)
         EXPECT_EQ(u8(engine->form(3, 1, 0)), c.pastParticiple);
         EXPECT_EQ(u8(engine->form(3, 0, 0)), c.presentParticiple);
         EXPECT_EQ(u8(engine->form(4, 0, 3)), c.presentParticiple);
-        for (int p = 0; p < PersonCount; ++p) EXPECT_EQ(u8(engine->form(5, 0, p)), c.imperative);
+        // (A reflexive verb orders "we" and several people with their own
+        // pronoun: the reflexive rows' own test.)
+        for (int p = 0; p < PersonCount; ++p)
+            if (p < 3 || !result().reflexive) { EXPECT_EQ(u8(engine->form(5, 0, p)), c.imperative); }
     }
     EXPECT_EQ(boxes.count(), 0);
 }

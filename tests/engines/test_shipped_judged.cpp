@@ -15,15 +15,6 @@
 
 namespace {
 
-// The entries of the language's column, each once.
-std::set<QString> shippedEntries(TLanguage lang)
-{
-    std::set<QString> out;
-    for (const QStringList& row : TestEnv::shippedVerbRows())
-        if (!row[lang].isEmpty()) out.insert(row[lang]);
-    return out;
-}
-
 // entry TAB voice -> digest
 std::map<QString, QString> judgedTable(TLanguage lang)
 {

@@ -21,6 +21,7 @@ struct CheckCase {
     uint8_t grade;
     const char* result;   // CheckResultText
     const char* info;     // CheckInfoText; null: not looked at
+    const char* personInfo = nullptr;   // PersonInfoText, shown; null: not looked at
 };
 
 const CheckCase Cases[] = {
@@ -67,7 +68,7 @@ const CheckCase Cases[] = {
      "complete solution: (nós) falávamos"},
     // alternatives
     {"EnglishOneOfTwo", lgEng, "dream", 0, 1, 0, true, 0, true, false, "I dreamt", 2, nullptr,
-     "complete solution: I dreamt, dreamed"},
+     "complete solution: I dreamt, I dreamed"},
     {"EnglishBothWithComma", lgEng, "dream", 0, 1, 0, true, 0, true, false, "I dreamed, I dreamt", 1, nullptr, nullptr},
     {"EnglishBothWithSlash", lgEng, "dream", 0, 1, 0, true, 0, true, false, "I dreamt/dreamed", 1, nullptr, nullptr},
     // five alternatives: only the first four are compared
@@ -158,7 +159,7 @@ const CheckCase Cases[] = {
     {"DutchJeIgnoredPronoun", lgDut, "lopen", 0, 0, 1, true, 2, true, false, "je loopt", 1, nullptr, nullptr},
     {"DutchJePerfectBoth", lgDut, "smelten", 0, 4, 1, true, 0, true, false, "je bent/hebt gesmolten", 1, nullptr, nullptr},
     {"DutchJePerfectOne", lgDut, "smelten", 0, 4, 1, true, 0, true, false, "je hebt gesmolten", 2, nullptr,
-     "complete solution: jij bent gesmolten, hebt gesmolten"},
+     "complete solution: jij bent gesmolten, jij hebt gesmolten"},
     // ... but not for another person, nor the spoken 'k and je for jullie.
     {"DutchJeForIk", lgDut, "lopen", 0, 0, 0, true, 0, true, false, "je loop", 4, nullptr, "-"},
     {"DutchZeForHij", lgDut, "lopen", 0, 0, 2, true, 0, true, false, "ze loopt", 4, nullptr, "-"},
@@ -171,7 +172,7 @@ const CheckCase Cases[] = {
     // A verb with two auxiliaries: either form alone is right with more
     // solutions, both are right; an expression with one takes that one.
     {"FrenchEtreOfTwo", lgFra, "monter", 0, 4, 2, true, 0, true, false, "il est monté", 2, nullptr,
-     "complete solution: il est monté, a monté"},
+     "complete solution: il est monté, il a monté"},
     {"FrenchAvoirOfTwo", lgFra, "monter", 0, 4, 2, true, 0, true, false, "il a monté", 2, nullptr, nullptr},
     {"FrenchBothAuxiliaries", lgFra, "monter", 0, 4, 3, true, 0, true, false, "nous sommes montés, nous avons monté", 1,
      nullptr, nullptr},
@@ -225,7 +226,7 @@ const CheckCase Cases[] = {
     {"DutchImperativeReflexiveDoubled", lgDut, "zich aankleden", 5, 0, 1, true, 0, true, false, "kleed je zich aan", 4, nullptr, nullptr},
     {"DutchImperativeComplement", lgDut, "niet willen", 5, 0, 1, true, 0, true, false, "wil niet", 2, nullptr, nullptr},
     {"DutchWholeFormsWilNiet", lgDut, "niet willen", 0, 0, 1, true, 0, true, false, "jij wil niet", 2, nullptr,
-     "complete solution: jij wilt niet, wil niet"},
+     "complete solution: jij wilt niet, jij wil niet"},
     {"DutchWholeFormsAsShown", lgDut, "niet willen", 0, 0, 1, true, 0, true, false, "jij wilt niet / wil niet", 1, nullptr, nullptr},
     {"DutchWholeFormsIgnored", lgDut, "niet willen", 0, 0, 1, true, 2, true, false, "wil niet", 2, nullptr, nullptr},
     {"DutchWholeFormsDoubled", lgDut, "niet willen", 0, 0, 1, true, 0, true, false, "jij wilt wil niet", 4, nullptr, nullptr},
@@ -257,10 +258,50 @@ const CheckCase Cases[] = {
      "complete solution: cubitum isti, cubitum iisti"},
     {"LatinComplementOnce", lgLat, "cubitum ire", 0, 4, 1, true, 0, true, false, "cubitum isti, iisti", 1, nullptr, nullptr},
     {"LatinComplementBoth", lgLat, "cubitum ire", 0, 4, 1, true, 0, true, false, "cubitum isti, cubitum iisti", 1, nullptr, nullptr},
-    {"LatinComplementMissing", lgLat, "cubitum ire", 0, 4, 1, true, 0, true, false, "iisti", 4, nullptr, nullptr},
     {"GermanBothSpellingsSlash", lgGer, "essen", 0, 1, 1, true, 0, true, false, "du aßest/aßt", 1, nullptr, nullptr},
     {"GermanBothSpellingsComma", lgGer, "finden", 0, 1, 1, true, 0, true, false, "du fandest, du fandst", 1, nullptr, nullptr},
     {"GermanSpellingAndOtherForm", lgGer, "essen", 0, 1, 1, true, 0, true, false, "du aßest, du aßt, du isst", 4, nullptr, nullptr},
+    // The participle's agreement is named after the auxiliary the answer
+    // used, for a verb of two auxiliaries as for one of one (ils sont sorti
+    // as ils sont allé); forms run together without a comma stay told so.
+    {"AgreementFrenchEtreOfTwo", lgFra, "sortir", 0, 4, 5, true, 0, true, false, "ils sont sorti", 4,
+     "wrong verbform: ", "-", "singular/plural"},
+    {"AgreementFrenchEtreOfTwoFeminine", lgFra, "sortir", 0, 4, 5, false, 0, true, false, "elles sont sortis", 4,
+     "wrong verbform: ", "-", "singular/plural"},
+    {"AgreementFrenchEtreOfTwoPluperfect", lgFra, "sortir", 0, 5, 3, true, 0, true, false, "nous étions sorti", 4,
+     "wrong verbform: ", "-", "singular/plural"},
+    {"AgreementFrenchAvoirOfTwo", lgFra, "sortir", 0, 4, 5, true, 0, true, false, "ils ont sortis", 4,
+     "wrong verbform: ", "-", "singular/plural + avoir-verb"},
+    {"AgreementFrenchAvoirFirstOfTwo", lgFra, "accourir", 0, 4, 5, true, 0, true, false, "ils sont accouru", 4,
+     "wrong verbform: ", "-", "singular/plural"},
+    {"AgreementFrenchEtreOnly", lgFra, "aller", 0, 4, 5, true, 0, true, false, "ils sont allé", 4,
+     "wrong verbform: ", "-", "singular/plural"},
+    {"AgreementFrenchAvoirOnly", lgFra, "manger", 0, 4, 5, true, 0, true, false, "ils ont mangés", 4,
+     "wrong verbform: ", "-", "singular/plural + avoir-verb"},
+    {"AgreementItalianCorrereEssere", lgIta, "correre", 0, 4, 5, true, 0, true, false, "loro sono corso", 4,
+     "wrong verbform: ", "-", "singular/plural"},
+    {"AgreementItalianCorrereAvere", lgIta, "correre", 0, 4, 5, true, 0, true, false, "loro hanno corsi", 4,
+     "wrong verbform: ", "-", "singular/plural + avere-verb"},
+    {"FrenchTwoFormsWithoutComma", lgFra, "sortir", 0, 4, 5, true, 0, true, false, "ils sont sortis ont sorti", 4,
+     "multiple solutions given or personal pronoun wrong.", "Please separate multiple solutions with , or /"},
+    // An English reflexive imperative given to one person for "we" names
+    // the one person addressed, not a first person the imperative lacks.
+    {"EnglishReflexiveImperativeOfOne", lgEng, "enjoy oneself", 5, 0, 3, true, 0, true, false, "enjoy yourself", 4,
+     "wrong verbform: ", "-", "Singular II, "},
+    {"EnglishReflexiveImperativeOfSeveral", lgEng, "enjoy oneself", 5, 0, 4, true, 0, true, false, "enjoy yourselves", 1,
+     nullptr, "-"},
+    // A Latin form given without the words every form carries is told that
+    // they are missing; a form of another cell names that cell as well.
+    {"LatinComplementMissingSecondForm", lgLat, "cubitum ire", 0, 4, 1, true, 0, true, false, "iisti", 4,
+     "correct verb form, however 'cubitum' is missing", "-", nullptr},
+    {"LatinComplementMissingFirstForm", lgLat, "cubitum ire", 0, 4, 1, true, 0, true, false, "isti", 4,
+     "correct verb form, however 'cubitum' is missing", "-", nullptr},
+    {"LatinComplementMissingOneForm", lgLat, "cubitum ire", 0, 0, 2, true, 0, true, false, "it", 4,
+     "correct verb form, however 'cubitum' is missing", "-", nullptr},
+    {"LatinComplementMissingOtherPerson", lgLat, "cubitum ire", 0, 4, 1, true, 0, true, false, "ii", 4,
+     "wrong verbform: ", "'cubitum' is missing", "Singular I, "},
+    {"LatinComplementGivenOtherPerson", lgLat, "cubitum ire", 0, 4, 1, true, 0, true, false, "cubitum ii", 4,
+     "wrong verbform: ", "-", "Singular I, "},
 };
 
 struct CheckerTest : TrainingTest, ::testing::WithParamInterface<CheckCase> {};
@@ -279,6 +320,10 @@ TEST_P(CheckerTest, GradesAndExplains)
     EXPECT_EQ(cs.Grade, c.grade) << cs.CheckResultText.toStdString();
     if (c.result) { EXPECT_EQ(cs.CheckResultText, QString::fromUtf8(c.result)); }
     if (c.info) { EXPECT_EQ(cs.CheckInfoText, QString::fromUtf8(c.info)); }
+    if (c.personInfo) {
+        EXPECT_TRUE(cs.ShowPersonInfo);
+        EXPECT_EQ(cs.PersonInfoText, QString::fromUtf8(c.personInfo));
+    }
     EXPECT_EQ(boxes.count(), 0);
 }
 
@@ -394,6 +439,16 @@ TEST_F(TrainingTest, GermanUiTexts)
     EXPECT_EQ(cs.CheckResultText, "falsche Verbform: ");
 }
 
+TEST_F(TrainingTest, MissingComplementInGerman)
+{
+    setUiGerman(true);
+    procSetLanguageTexts();
+    useLanguages(lgGer, lgLat, {"x"}, {"cubitum ire"});
+    const TCheckState cs = funcCheckAnswer(session, "iisti", 0, 0, 4, 1, true);
+    EXPECT_EQ(cs.Grade, 4);
+    EXPECT_EQ(cs.CheckResultText, "richtige Verbform, aber 'cubitum' fehlt");
+}
+
 namespace {
 
 // A wrong form that stands in several persons (or cells) is named by the
@@ -454,8 +509,8 @@ TEST(CheckerNormalisation, ExpandsAlternatives)
     EXPECT_EQ(procExpandAlternatives(""), "");
 }
 
-// The solution line gives each form of a list its own pronoun where it
-// differs from the first's (French elision), and leaves the rest as it is.
+// The solution line gives each form of a list its pronoun, the first's or
+// its own where it differs (French elision); a reflexive nous is no subject.
 TEST_F(TrainingTest, EachFormOfTheSolutionTakesItsOwnPronoun)
 {
     struct Case {
@@ -471,11 +526,15 @@ TEST_F(TrainingTest, EachFormOfTheSolutionTakesItsOwnPronoun)
         {lgFra, "monter", 0, 4, 0, false, true, "je suis montée, j'ai monté"},
         {lgFra, "monter", 1, 2, 0, true, true, "que je sois monté, que j'aie monté"},
         {lgFra, "accourir", 0, 4, 0, true, true, "j'ai accouru, je suis accouru"},
-        {lgFra, "monter", 0, 4, 2, true, true, "il est monté, a monté"},
-        {lgFra, "s'asseoir", 0, 0, 3, true, true, "nous nous asseyons, nous assoyons"},
-        {lgFra, "s'asseoir", 0, 0, 0, true, true, "je m'assieds, m'assois"},
+        {lgFra, "monter", 0, 4, 2, true, true, "il est monté, il a monté"},
+        {lgFra, "sortir", 0, 4, 1, true, true, "tu es sorti, tu as sorti"},
+        {lgFra, "sortir", 0, 4, 5, false, true, "elles sont sorties, elles ont sorti"},
+        {lgFra, "s'asseoir", 0, 0, 3, true, true, "nous nous asseyons, nous nous assoyons"},
+        {lgFra, "s'asseoir", 0, 0, 0, true, true, "je m'assieds, je m'assois"},
         {lgFra, "monter", 0, 4, 0, true, false, "suis monté, ai monté"},
-        {lgDut, "smelten", 0, 4, 1, true, true, "jij bent gesmolten, hebt gesmolten"},
+        {lgDut, "smelten", 0, 4, 1, true, true, "jij bent gesmolten, jij hebt gesmolten"},
+        {lgGer, "schmelzen", 0, 4, 2, true, true, "er ist geschmolzen, er hat geschmolzen"},
+        {lgIta, "correre", 0, 4, 0, true, true, "(io) ho corso, (io) sono corso"},
     };
     for (const Case& c : cases) {
         useLanguages(lgEng, c.lang, {"x"}, {QString::fromUtf8(c.verb)});

@@ -2,7 +2,8 @@
 // file: each form the table shows, typed alone and all together as a
 // learner writes them, is right; another person's form is wrong. Each
 // entry is conjugated once per voice and gender and graded against that
-// conjugation under every pronoun and special-character option.
+// conjugation under every pronoun and special-character option. The
+// explanations of two kinds of wrong answer are swept over the file too.
 #include "tests/training/training_support.h"
 
 #include "appcore/verbfile.h"
@@ -310,5 +311,139 @@ TEST_F(TrainingTest, StandardVariantsOfEachClassAreShownAndRightInEitherOrder)
         }
         if (!second.isEmpty()) EXPECT_GE(pairs, verbs.size() / 2) << k.name;
     }
+}
+
+namespace {
+
+struct ShippedExplanationTest : TrainingTest {
+    // The explanation of answer for the cell of entry row.
+    TCheckState check(int row, const QString& answer, int mode, int tense, int person, bool male)
+    {
+        return funcCheckAnswer(session, answer, row, mode, tense, person, male);
+    }
+};
+
+} // namespace
+
+// Every form of a Latin entry of several words typed without its first
+// words (iisti for cubitum isti, iisti) is wrong and told that they are
+// missing; typed with them it is right or partly right.
+TEST_F(ShippedExplanationTest, LatinFormWithoutItsLeadingWords)
+{
+    const QStringList entries = shippedEntries(lgLat);
+    useLanguages(lgEng, lgLat, entries, entries);
+    int explained = 0;
+    QStringList failures;
+    for (int row = 0; row < entries.size(); ++row) {
+        const QString& verb = entries[row];
+        const int blank = int(verb.lastIndexOf(QLatin1Char(' ')));
+        if (blank < 0) continue;
+        const QString lead = verb.left(blank + 1);
+        if (!funcConjugate(lgLat, verb, vcActive, false, false, true)) continue;
+        struct Cell {
+            int mode, tense, person;
+            QStringList forms;
+        };
+        std::vector<Cell> cells;
+        for (int m = 0; m < ModeCount; ++m)
+            for (int t = 0; t < TenseCount; ++t)
+                for (int p = 0; p < PersonCount; ++p) {
+                    const QString form = funcGetForm(lgLat, m, t, p);
+                    if (form.isEmpty() || form == QLatin1String("-") || !form.startsWith(lead)) continue;
+                    cells.push_back({m, t, p, wholeForms(form, verb)});
+                }
+        const QString missing = QStringLiteral("correct verb form, however '%1' is missing").arg(lead.trimmed());
+        for (const Cell& c : cells)
+            for (const QString& f : c.forms) {
+                const QString bare = f.mid(lead.size());
+                const TCheckState without = check(row, bare, c.mode, c.tense, c.person, true);
+                const TCheckState with = check(row, f, c.mode, c.tense, c.person, true);
+                ++explained;
+                if (without.Grade == gradeWrong && without.CheckResultText == missing && with.Grade != gradeWrong) continue;
+                if (failures.size() < 20)
+                    failures << QStringLiteral("%1 (%2,%3,%4) \"%5\": %6 / \"%7\": %8")
+                                    .arg(verb)
+                                    .arg(c.mode)
+                                    .arg(c.tense)
+                                    .arg(c.person)
+                                    .arg(bare, without.CheckResultText, f)
+                                    .arg(with.Grade);
+            }
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(explained, 100);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+// Every perfect-like cell of a French or Italian entry that shows two
+// forms, one whose participle agrees with the plural subject and one whose
+// participle stays (ils sont sortis, ont sorti; sono corsi, hanno corso):
+// the words of the one with the participle of the other are explained as
+// the participle's agreement, plain after the auxiliary whose participle
+// agrees and "+ avoir/avere-verb" after the other, never as forms given
+// without a comma.
+TEST_F(ShippedExplanationTest, AgreementAfterEitherOfTwoAuxiliaries)
+{
+    int explained = 0;
+    QStringList failures;
+    for (const TLanguage lang : {lgFra, lgIta}) {
+        const QStringList entries = shippedEntries(lang);
+        useLanguages(lgEng, lang, entries, entries);
+        setPronounOption(lang, 0);
+        const QString otherVerb = lang == lgFra ? QStringLiteral("singular/plural + avoir-verb")
+                                                : QStringLiteral("singular/plural + avere-verb");
+        const QLatin1Char plural = lang == lgFra ? QLatin1Char('s') : QLatin1Char('i');
+        for (int row = 0; row < entries.size(); ++row) {
+            const QString& verb = entries[row];
+            if (!funcConjugate(lang, verb, vcActive, false, false, true)) continue;
+            struct Ask {
+                int mode, tense, person;
+                QString answer, personInfo;
+            };
+            std::vector<Ask> asks;
+            for (int m = 0; m <= 2; ++m)
+                for (int t = 0; t < TenseCount; ++t)
+                    for (int p = 3; p < PersonCount; ++p) {
+                        const QString form = funcGetForm(lang, m, t, p);
+                        const QStringList parts = form.split(QLatin1String(", "));
+                        if (parts.size() != 2) continue;
+                        QStringList heads, lasts;
+                        for (const QString& part : parts) {
+                            const int blank = int(part.lastIndexOf(QLatin1Char(' ')));
+                            heads << (blank < 0 ? QString() : part.left(blank + 1));
+                            lasts << part.mid(blank + 1);
+                        }
+                        if (heads[0].isEmpty() || heads[1].isEmpty() || heads[0] == heads[1]) continue;
+                        // a: the form whose participle agrees; b: the one whose participle stays.
+                        int a = -1;
+                        for (int i = 0; i < 2; ++i)
+                            if (lasts[i].endsWith(plural) && !lasts[1 - i].endsWith(plural) &&
+                                lasts[i].chopped(1) == lasts[1 - i].chopped(lang == lgFra ? 0 : 1))
+                                a = i;
+                        if (a < 0) continue;
+                        const int b = 1 - a;
+                        const QString pronoun = funcGetPronoun(lang, parts[a], m, p, true);
+                        const QString pronounB = funcGetPronoun(lang, parts[b], m, p, true);
+                        asks.push_back({m, t, p, pronoun + heads[a] + lasts[b], QStringLiteral("singular/plural")});
+                        asks.push_back({m, t, p, pronounB + heads[b] + lasts[a], otherVerb});
+                    }
+            for (const Ask& k : asks) {
+                const TCheckState cs = check(row, k.answer, k.mode, k.tense, k.person, true);
+                ++explained;
+                if (cs.Grade == gradeWrong && cs.CheckResultText == QLatin1String("wrong verbform: ") && cs.ShowPersonInfo &&
+                    cs.PersonInfoText == k.personInfo)
+                    continue;
+                if (failures.size() < 20)
+                    failures << QStringLiteral("%1 %2 (%3,%4,%5) \"%6\": %7 %8")
+                                    .arg(LanguageSuffixes[lang], verb)
+                                    .arg(k.mode)
+                                    .arg(k.tense)
+                                    .arg(k.person)
+                                    .arg(k.answer, cs.CheckResultText, cs.PersonInfoText);
+            }
+        }
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(explained, 50);
     EXPECT_EQ(boxes.count(), 0);
 }

@@ -340,6 +340,55 @@ QString lastWord(const QString& s)
     return t.mid(t.lastIndexOf(QLatin1Char(' ')) + 1);
 }
 
+// The words before a Latin verb that every form carries ("cubitum" of
+// cubitum ire), or empty.
+QString leadingComplement(TLanguage lang, const QString& verb)
+{
+    if (lang != lgLat) return QString();
+    const QString v = str::trim(verb);
+    const int blank = int(v.lastIndexOf(QLatin1Char(' ')));
+    return blank < 0 ? QString() : v.left(blank + 1);
+}
+
+// Every form of a list written with the complement the first one carries
+// ("cubitum isti, iisti": cubitum isti, cubitum iisti).
+QString withComplement(const QString& forms, const QString& complement)
+{
+    if (complement.isEmpty() || !startsUpper(forms, complement)) return forms;
+    QStringList parts = forms.split(QLatin1String(", "));
+    for (QString& part : parts)
+        if (!startsUpper(part, complement)) part = complement + part;
+    return parts.join(QLatin1String(", "));
+}
+
+// The form of a list of solutions that the answer tried: the first whose
+// words before its last one end the answer's words before its last one
+// (ils sont sorti tries "sont sortis" of "sont sortis, ont sorti"), or -1.
+int triedSolutionPart(const QString& rawAnswer, const QStringList& parts)
+{
+    const QString answer = collapseBlanks(str::trim(rawAnswer));
+    const int blank = int(answer.lastIndexOf(QLatin1Char(' ')));
+    if (blank < 0) return -1;
+    const QString head = QLatin1Char(' ') + answer.left(blank);
+    for (int i = 0; i < parts.size(); ++i) {
+        const QString part = str::trim(parts[i]);
+        const int partBlank = int(part.lastIndexOf(QLatin1Char(' ')));
+        if (partBlank < 0) continue;
+        const QString partHead = QLatin1Char(' ') + part.left(partBlank);
+        if (head.size() >= partHead.size() && sameUpper(head.right(partHead.size()), partHead)) return i;
+    }
+    return -1;
+}
+
+// The auxiliary of the solution's form i: a verb of two auxiliaries lists
+// its forms in the order of "être/avoir". All of them for no form.
+QString auxiliaryOfPart(const QString& auxiliaries, int i)
+{
+    if (i < 0) return auxiliaries;
+    const QStringList each = auxiliaries.split(QLatin1Char('/'));
+    return i < each.size() ? each[i] : each.front();
+}
+
 // The search state of one explanation.
 struct TSearch {
     const TLangFacts& facts;
@@ -374,9 +423,12 @@ bool funcFindVerbForm(TSearch& s, const QString& answerIn, bool& differentVerb)
     int bestRank = 4;
     for (TMode m = 0; m < ModeCount; ++m) {
         for (TTense t = 0; t < TenseCount; ++t) {
+            // (Not a person the cell lacks: the English imperative has no
+            // first person singular, though its form is written there.)
+            const TPersonSet persons = languageDescription(lang).personsOf(m, t);
             for (TPerson p = 0; p < PersonCount; ++p) {
                 const int rank = (m != s.askedMode ? 2 : 0) + (p != s.askedPerson ? 1 : 0);
-                if (rank >= bestRank) continue;
+                if (rank >= bestRank || !personIn(persons, p)) continue;
                 const QString form = funcGetForm(lang, m, t, p);
                 if (form.isEmpty()) continue;
                 const QString pron =
@@ -400,7 +452,8 @@ bool funcFindVerbForm(TSearch& s, const QString& answerIn, bool& differentVerb)
                 // (Not the imperative's alternatives where a pronoun is
                 // written: there a form without one has lost its pronoun.)
                 const bool alternatives = f.pronounFree || !languageDescription(lang).pronouns || !pron.isEmpty();
-                const QString expanded = alternatives ? procExpandAlternatives(form) : QString();
+                const QString expanded =
+                    alternatives ? withComplement(procExpandAlternatives(form), leadingComplement(lang, s.infinitive)) : QString();
                 if (!match && expanded.contains(QLatin1String(", ")))
                     for (const QString& alternative : expanded.split(QLatin1String(", ")))
                         match = match || matches(alternative);
@@ -474,10 +527,33 @@ void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString&
     // An answer that adds a wrong form to right ones is explained by its wrong forms.
     bool someWrong = false;
     for (bool w : cs.AnswerPartWrong) someWrong = someWrong || w;
+    // A form given without the words every form carries (iisti for cubitum
+    // iisti) is looked for with them, and the explanation names them.
+    const QString complement = leadingComplement(lang, verb);
+    const QString missingText = uiText("'%1' fehlt", "'%1' is missing").arg(str::trim(complement));
+    if (!complement.isEmpty()) {
+        const QStringList solutionForms = solution.split(QLatin1String(", "));
+        for (const QString& part : cs.AnswerParts) {
+            if (part.isEmpty() || startsUpper(part, complement)) continue;
+            for (const QString& form : solutionForms) {
+                if (!sameUpper(fold(f, complement + part), fold(f, form))) continue;
+                cs.CheckResultColor = TTextColor::Blue;
+                cs.CheckResultText = uiText("richtige Verbform, aber ", "correct verb form, however ") + missingText;
+                return;
+            }
+        }
+    }
+    bool complementMissing = false;
     auto searchParts = [&] {
-        for (int i = 0; i < 4 && !found; ++i)
-            if (!cs.AnswerParts[i].isEmpty() && (!someWrong || cs.AnswerPartWrong[i]))
-                found = funcFindVerbForm(s, strippedPronoun + cs.AnswerParts[i], differentVerb);
+        for (int i = 0; i < 4 && !found; ++i) {
+            const QString& part = cs.AnswerParts[i];
+            if (part.isEmpty() || (someWrong && !cs.AnswerPartWrong[i])) continue;
+            found = funcFindVerbForm(s, strippedPronoun + part, differentVerb);
+            if (!found && !complement.isEmpty() && !startsUpper(part, complement)) {
+                bool otherVerb = false;
+                found = complementMissing = funcFindVerbForm(s, strippedPronoun + complement + part, otherVerb);
+            }
+        }
     };
     searchParts();
     if (!found) {
@@ -490,7 +566,7 @@ void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString&
         cs.ShowPersonInfo = cs.ShowModeInfo = cs.ShowTenseInfo = cs.ShowGenderInfo = true;
         cs.CheckResultColor = TTextColor::Blue;
         cs.CheckResultText = uiText("falsche Verbform: ", "wrong verbform: ");
-        cs.CheckInfoText = QStringLiteral("-");
+        cs.CheckInfoText = complementMissing ? missingText : QStringLiteral("-");
         cs.CheckInfoColor = TTextColor::Black;
         cs.GenderInfoColor = cs.GenderInfoText.isEmpty() ? TTextColor::Black : TTextColor::Red;
         cs.PersonInfoText = personNames()[s.person] + QLatin1String(", ");
@@ -516,7 +592,11 @@ void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString&
         return;
     }
     QString rawLast = rawAnswer.mid(rawAnswer.lastIndexOf(QLatin1Char(' ')) + 1);
-    QString solLast = lastWord(solution);
+    // Of several forms the one the answer tried is compared (ils sont sorti
+    // with "sont sortis", not with "ont sorti").
+    const QStringList solutionParts = solution.split(QLatin1String(", "));
+    const int tried = multiSolution ? triedSolutionPart(rawAnswer, solutionParts) : -1;
+    QString solLast = tried >= 0 ? lastWord(solutionParts[tried]) : lastWord(solution);
     // The form is right but for a letter the special-character check asks to
     // type exactly: an accent left out or another one, ae for ä, ss for ß.
     if (!f.folding && !sameUpper(rawLast, solLast) &&
@@ -558,8 +638,8 @@ void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString&
         const int rc = frenchEndingClass(rawLast), sc = frenchEndingClass(solLast);
         static const int cut[4] = {0, 1, 1, 2};
         if (str::dropLast(rawLast, cut[rc]) == str::dropLast(solLast, cut[sc]) && rc != sc) {
-            const bool etre = funcGetAuxiliary(lgFra, s.infinitive) == QStringLiteral("être") || lastVerbReflexive(lgFra) ||
-                              passive;
+            const bool etre = auxiliaryOfPart(funcGetAuxiliary(lgFra, s.infinitive), tried) == QStringLiteral("être") ||
+                              lastVerbReflexive(lgFra) || passive;
             singularPluralHint(cs, etre ? QStringLiteral("singular/plural")
                                     : uiText("singular/plural + avoir-Verb", "singular/plural + avoir-verb"));
         } else {
@@ -571,7 +651,7 @@ void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString&
         const QChar end = str::last(rawAnswer);
         if (str::dropLast(rawLast, 1) == str::dropLast(solLast, 1) &&
             (end == QLatin1Char('a') || end == QLatin1Char('o') || end == QLatin1Char('e') || end == QLatin1Char('i'))) {
-            const bool essere = funcGetAuxiliary(lgIta, s.infinitive) == QStringLiteral("essere") ||
+            const bool essere = auxiliaryOfPart(funcGetAuxiliary(lgIta, s.infinitive), tried) == QStringLiteral("essere") ||
                                 lastVerbReflexive(lgIta) || passive;
             singularPluralHint(cs, essere ? QStringLiteral("singular/plural")
                                       : uiText("singular/plural + avere-Verb", "singular/plural + avere-verb"));
@@ -717,27 +797,6 @@ QString procExpandAlternatives(const QString& text)
 
 namespace {
 
-// The words before a Latin verb that every form carries ("cubitum" of
-// cubitum ire), or empty.
-QString leadingComplement(TLanguage lang, const QString& verb)
-{
-    if (lang != lgLat) return QString();
-    const QString v = str::trim(verb);
-    const int blank = int(v.lastIndexOf(QLatin1Char(' ')));
-    return blank < 0 ? QString() : v.left(blank + 1);
-}
-
-// Every form of a list written with the complement the first one carries
-// ("cubitum isti, iisti": cubitum isti, cubitum iisti).
-QString withComplement(const QString& forms, const QString& complement)
-{
-    if (complement.isEmpty() || !startsUpper(forms, complement)) return forms;
-    QStringList parts = forms.split(QLatin1String(", "));
-    for (QString& part : parts)
-        if (!startsUpper(part, complement)) part = complement + part;
-    return parts.join(QLatin1String(", "));
-}
-
 // The solution of (mode, tense, person) of the engine's last conjugation.
 TCellSolution cellSolution(const TLangFacts& f, const QString& verb, TMode Mode, TTense Tense, TPerson Person, bool Male)
 {
@@ -802,10 +861,15 @@ QString formWithPronouns(TLanguage lang, const QString& pronoun, const QString& 
 {
     if (pronoun.isEmpty() || !form.contains(QLatin1String(", ")) || lang < 0 || !languageDescription(lang).pronouns)
         return pronoun + form;
+    // Every form takes its pronoun, the same as the first's too (tu es
+    // sorti, tu as sorti). A form that begins with it already carries it,
+    // unless the first form begins with it as well: then it is a reflexive
+    // pronoun (nous nous asseyons, nous nous assoyons).
     QStringList parts = form.split(QLatin1String(", "));
     for (int i = 1; i < parts.size(); ++i) {
         const QString own = funcGetPronoun(lang, parts[i], mode, person, male);
-        if (!own.isEmpty() && own != pronoun && !startsUpper(parts[i], own)) parts[i] = own + parts[i];
+        if (own.isEmpty() || (startsUpper(parts[i], own) && !startsUpper(parts[0], own))) continue;
+        parts[i] = own + parts[i];
     }
     return pronoun + parts.join(QLatin1String(", "));
 }
