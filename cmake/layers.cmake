@@ -107,6 +107,8 @@ flexoro_hook(setWindowFrameSource        DECLARED_IN guikit)
 flexoro_hook(setSymbolReceiver           DECLARED_IN symbols_gui     INSTALLED_BY mainwindow)
 flexoro_hook(setProgramStarter           DECLARED_IN mainwindow)
 flexoro_hook(setSaveNameChooser          DECLARED_IN mainwindow)
+# The desktop session's save request reaches the main window.
+flexoro_hook(setSessionSave              DECLARED_IN mainwindow)
 
 # Where each home belongs; a file home also by its path without extension.
 foreach(_flexoro_name ${FLEXORO_LAYERS})

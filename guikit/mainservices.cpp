@@ -123,3 +123,18 @@ QString fileDialogStart(const QString& preset)
     if (folder.isEmpty()) folder = programPaths().ExeDir;
     return preset.isEmpty() ? folder : folder + QLatin1Char('/') + preset;
 }
+
+bool saveEditorForSession(bool mayAsk, const std::function<bool()>& modified, const std::function<MsgResult()>& askSave,
+                          const std::function<void()>& save)
+{
+    if (!modified()) return true;
+    if (mayAsk) {
+        const MsgResult r = askSave();
+        if (r == MsgResult::Cancel) return false;
+        if (r == MsgResult::No) return true;   // the edits stay in the editor
+    }
+    save();
+    // A failed save was told where the user sees it: the session does not
+    // end over edits still held. Unseen, the edits stay in the editor.
+    return !modified() || !mayAsk;
+}

@@ -4,6 +4,7 @@
 // them and the registry of its windows. Module code includes this header,
 // never the main window's own.
 #include "guikit/windowregistry.h"
+#include "platform/msgbox.h"
 
 #include <QPointer>
 #include <QString>
@@ -74,6 +75,11 @@ public:
     // languages or the verb set made elsewhere: Training I and II show a
     // question of the new pair at once.
     virtual void procReloadInactive() {}
+    // A save request of the desktop session: an editor saves its unsaved
+    // edits and stays open. mayAsk: it asks first (Yes saves, No keeps the
+    // edits unsaved, Cancel gives false); otherwise it saves without a
+    // word. False also when a save the user saw failed.
+    virtual bool saveForSession(bool mayAsk) { return true; }
     // Training I/II: the information panel stands at the top.
     virtual bool infoPanelAtTop() { return true; }
     // The Portuguese and English table windows stop taking input while the
@@ -176,6 +182,14 @@ TVerbSet& sessionVerbSet();
 QStringList& sessionAnswerLog();
 // Likewise the answer counters of the main window's training session.
 TAnswerCounters& sessionCounters();
+
+// ---- Editors at a save request of the session ------------------------------------
+
+// An editor's saveForSession: with mayAsk its question (askSave, "Shall the
+// changes be saved?": Yes, No, Cancel) first, then save(); true unless the
+// user cancelled or a save the user saw left the edits unsaved.
+bool saveEditorForSession(bool mayAsk, const std::function<bool()>& modified, const std::function<MsgResult()>& askSave,
+                          const std::function<void()>& save);
 
 // ---- File dialogs ------------------------------------------------------------------
 

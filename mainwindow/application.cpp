@@ -105,9 +105,11 @@ int runFlexoro(int argc, char** argv)
     if (main.creationFailed()) return 1;
     main.setQuitOnClose(true);
     setCloseRequestWindow(&main);
+    setSessionSave([&main](bool commitData, bool mayAsk) { return main.saveForSession(commitData, mayAsk); });
     if (quitAfterFirstPaintAsked(argc, argv)) quitAfterFirstPaint(&main);
     main.show();
     const int result = app.exec();
+    setSessionSave({});
     // The last answers' statistics reach the disk before the program ends.
     finishBackgroundSaves();
     // What saves killed in an earlier run left beside the files this run

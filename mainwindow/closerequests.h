@@ -6,24 +6,61 @@
 // program ends normally, so that its locks go with it.
 //
 // A signal only writes one byte into a pipe; the event loop reads it and
-// runs the close. Nothing is saved inside a signal handler.
+// runs the close. Nothing is saved inside a signal handler. One signal
+// starts one close; a signal while that close runs (its question open, its
+// wait for a dialog to end) changes nothing, and Cancel in a question of the
+// close stops it as it stops File > Exit.
+#include <functional>
+
 class QWidget;
 
 // Catches SIGTERM, SIGHUP and SIGINT from now on (once per process; needs
-// the application object). False when the pipe or a handler could not be
-// set up: the signals then end the program as before.
+// the application object). A signal that was ignored when the program
+// started (nohup ignores SIGHUP, a shell SIGINT for a job in the background)
+// stays ignored. False when the pipe or a handler could not be set up: the
+// signals then end the program as before.
 bool installCloseSignals();
-// Closes the main window at the end of the desktop session (the session
-// manager's request to save): asks only when the session lets the program
-// interact, and cancels the end when the user keeps the program open.
+
+// The session manager's request to save, as the program sees it. Qt sends
+// the same request at a checkpoint of the session and before its end; the
+// end itself comes later, as a request to quit.
+class SessionSaveRequest {
+public:
+    virtual ~SessionSaveRequest() = default;
+    // Waits until the session lets the program ask; false when it may not.
+    virtual bool allowsInteraction() = 0;
+    // The user keeps the program open: the session does not end.
+    virtual void cancel() = 0;
+    // The program has asked what it had to ask.
+    virtual void release() = 0;
+};
+// What the program saves on a save request: commitData false only the
+// program's state (window places, training data); true the editors' unsaved
+// edits too. mayAsk false: nothing is shown and what can be saved is saved.
+// False when the user cancelled.
+using SessionSave = std::function<bool(bool commitData, bool mayAsk)>;
+void setSessionSave(SessionSave save);
+// Answers a save request: saves what the program holds (asking where the
+// session allows it, cancelling the end when the user cancels) and keeps
+// the program running.
+void answerSessionSaveRequest(SessionSaveRequest& request, bool commitData);
+// Connects the session manager's requests: the save requests
+// (answerSessionSaveRequest) and the end of the session, which closes the
+// main window without asking.
 void installSessionEndClose();
+// The main window accepted its close and the program quits: that quit is
+// not one the session sent.
+void quitAfterClose();
+
 // The window the requests close. Until one is given a request waits for it,
 // and the boxes of the start are dismissed (as by Escape) so that the start
-// runs on to the window, which then closes.
+// runs on to the window, which then closes. nullptr takes the window back:
+// from then on no request waits for one.
 void setCloseRequestWindow(QWidget* window);
 // Closes window as File > Exit does, once no modal dialog is open (each is
 // dismissed as Escape dismisses it) and no nested event loop runs; until
-// then the close waits on the event loop, and false comes back. mayAsk
-// false: no box is shown (the close goes on without what it could not save,
-// a question is answered No). True when the window closed now.
+// then the close waits on the event loop, and false comes back. A dialog
+// that stays open (the user cancelled its question) stops the close.
+// mayAsk false: no box is shown (the close goes on without what it could
+// not save, a question is answered No). True when the window closed now.
 bool closeOnRequest(QWidget* window, bool mayAsk);

@@ -24,6 +24,7 @@
 #include "language/languages.h"
 #include "language/uitexts.h"
 #include "language/verbext.h"
+#include "mainwindow/closerequests.h"
 #include "mainwindow/mainwindow_status.h"
 #include "mainwindow/toolbarstyle.h"
 #include "engines/langmodule.h"
@@ -541,7 +542,7 @@ void TFormMain::closeEvent(QCloseEvent* event)
     }
     m_closed = true;
     event->accept();
-    if (m_quitOnClose) QCoreApplication::quit();
+    if (m_quitOnClose) quitAfterClose();
 }
 
 bool TFormMain::FormClose()
@@ -561,6 +562,18 @@ bool TFormMain::FormClose()
     HeldMessages saveFailures;
     closeModule(miMultipleChoice - 1);
 
+    saveProgramState();
+    saveFailures.dropNaming(warnOfUnsavedChanges());
+    releaseSharedObjects();
+    // A reload still pending must not reach the windows after the shutdown.
+    m_timerStartApp.stop();
+    m_timerTrainingExpired.stop();
+    m_windows->setClosing(true);
+    return true;
+}
+
+void TFormMain::saveProgramState()
+{
     procSaveWindowSettings();
     storeTrainingData();
     if (!verbFilePath().isEmpty()) procSaveVerbFileName();
@@ -570,12 +583,17 @@ bool TFormMain::FormClose()
     if (m_windows->openWindow(miTraining2 - 1))
         layout.Training2InfoTop = m_windows->window(miTraining2 - 1)->infoPanelAtTop();
     procSaveTrainingLayout(layout);
-    saveFailures.dropNaming(warnOfUnsavedChanges());
-    releaseSharedObjects();
-    // A reload still pending must not reach the windows after the shutdown.
-    m_timerStartApp.stop();
-    m_timerTrainingExpired.stop();
-    m_windows->setClosing(true);
+}
+
+bool TFormMain::saveForSession(bool commitData, bool mayAsk)
+{
+    if (m_closed) return true;
+    // The editors keep their windows and, on No, their edits: the program
+    // runs on after a checkpoint of the session.
+    if (commitData)
+        for (int slot : {miVerbsets - 1, miVerbInfos - 1})
+            if (TModuleCommands* window = m_windows->openWindow(slot); window && !window->saveForSession(mayAsk)) return false;
+    saveProgramState();
     return true;
 }
 

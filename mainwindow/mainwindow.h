@@ -151,6 +151,11 @@ public:
     QAction* action(const QString& name) const override;
     // The program quits when the main window has closed.
     void setQuitOnClose(bool quit) { m_quitOnClose = quit; }
+    // A save request of the desktop session (a checkpoint, or the session's
+    // end to come): the program's state, and with commitData the editors'
+    // unsaved edits, are saved; the windows stay open. mayAsk: the editors
+    // ask first. False when the user cancelled.
+    bool saveForSession(bool commitData, bool mayAsk);
     // Creation failed (the option store cannot be written).
     bool creationFailed() const { return programState().OptionStoreFatal; }
 
@@ -199,6 +204,8 @@ private:
     std::array<int, 3> currentBandOrder() const;
     void showToolBar(int id, bool shown);
 
+    // The window places, the training data and layout, the verb file's name.
+    void saveProgramState();
     // Shared steps of the file commands.
     bool editorVeto();
     void storeTrainingData();

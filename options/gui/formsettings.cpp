@@ -325,14 +325,26 @@ void TFormSettings::showTexts(int list, bool opening)
     m_model->captionsChanged();
 }
 
+MsgResult TFormSettings::askSaveChanges()
+{
+    return showMessage(MsgType::Confirmation,
+                       uiText("Es wurden Änderungen an den Verbinfos vorgenommen.\rSollen die Änderungen "
+                              "gespeichert werden?",
+                              "The verbinfos have been changed.\rShall the changes be saved?"),
+                       mbYesNoCancel, HelpContextSettings);
+}
+
+bool TFormSettings::saveForSession(bool mayAsk)
+{
+    sgInfos->finishEditing();   // the cell being typed counts
+    return saveEditorForSession(
+        mayAsk, [this] { return VerbinfosModified; }, [this] { return askSaveChanges(); }, [this] { procSaveFromMain(nullptr); });
+}
+
 bool TFormSettings::askSave()
 {
     if (!VerbinfosModified) return true;
-    const MsgResult r = showMessage(MsgType::Confirmation,
-                                    uiText("Es wurden Änderungen an den Verbinfos vorgenommen.\rSollen die Änderungen "
-                                           "gespeichert werden?",
-                                           "The verbinfos have been changed.\rShall the changes be saved?"),
-                                    mbYesNoCancel, HelpContextSettings);
+    const MsgResult r = askSaveChanges();
     if (r == MsgResult::Cancel) return false;
     if (r == MsgResult::Yes) {
         sgInfos->finishEditing();

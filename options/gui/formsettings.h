@@ -4,6 +4,7 @@
 // A module window of the main window (module 4, window slot 3).
 #include "guikit/mainservices.h"
 #include "options/core/verbinfos.h"
+#include "platform/msgbox.h"
 
 #include <QTableView>
 #include <QWidget>
@@ -50,6 +51,7 @@ public:
     void pasteClipboard(QObject* sender) override { procPasteClpbrd(sender); }
     void deleteSelection(QObject*) override { procDeleteCells(); }
     void insertSymbol(const QString& symbol) override;
+    bool saveForSession(bool mayAsk) override;
 
     void procCopyClpbrd(QObject* sender);
     void procPasteClpbrd(QObject* sender);
@@ -81,6 +83,8 @@ private:
     void procLoadVerbinfos(const QString& section);
     int funcCountEntries();
     bool askSave();
+    // "Shall the changes be saved?" (Yes, No, Cancel).
+    MsgResult askSaveChanges();
     void markModified();
     void showCount();
     void showTexts(int list, bool opening);

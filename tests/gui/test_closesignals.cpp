@@ -1,11 +1,23 @@
 // A logout, a shutdown or a kill ends the running program as File > Exit
 // does: the program, started as a user starts it (offscreen, with folders of
 // its own), gets a real signal, closes through its main window, saves what
-// the close saves and ends normally, leaving no lock file behind.
+// the close saves and ends normally, leaving no lock file behind. A signal
+// ignored at the start stays ignored; a signal during a question of the
+// close asks once; the session's save request keeps the program running.
 #include "mainwindow/closerequests.h"
+#include "options/gui/formoptions.h"
+#include "options/gui/formsettings.h"
+#include "statistics/gui/formstatistik2.h"
 #include "tests/gui/mainwindow_fixture.h"
+#include "tests/gui/openwindows.h"
+#include "verbfiles/gui/formverbsets.h"
 
+#include <QCheckBox>
 #include <QDialog>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTableWidget>
 #include <QDir>
 #include <QEventLoop>
 #include <QMenu>
@@ -19,22 +31,24 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
+#include <optional>
+#include <vector>
 #include <sys/types.h>
 #include <unistd.h>
 
-TEST(CloseSignals, ASignalEndsTheProgramThroughItsClose)
-{
-    const QString exe = QStringLiteral(FLEXORO_BINARY_DIR) + QStringLiteral("/flexoro");
-    ASSERT_TRUE(QFileInfo::exists(exe)) << "build the flexoro target first";
-    const struct {
-        const char* name;
-        int signal;
-    } cases[] = {{"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGINT", SIGINT}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        QTemporaryDir home;
-        const QString data = home.path() + QStringLiteral("/data/flexoro");
-        const QString config = home.path() + QStringLiteral("/config/flexoro");
+namespace {
+
+// The program as a user starts it: offscreen, with folders of its own, the
+// close signals as the caller left them except those in ignored (ignored
+// from the start, as nohup or a shell leaves them).
+struct RunningProgram {
+    explicit RunningProgram(std::initializer_list<int> ignored = {})
+    {
+        const QString exe = QStringLiteral(FLEXORO_BINARY_DIR) + QStringLiteral("/flexoro");
+        EXPECT_TRUE(QFileInfo::exists(exe)) << "build the flexoro target first";
+        data = home.path() + QStringLiteral("/data/flexoro");
+        config = home.path() + QStringLiteral("/config/flexoro");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("HOME"), home.path());
@@ -42,26 +56,113 @@ TEST(CloseSignals, ASignalEndsTheProgramThroughItsClose)
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
         environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
         environment.remove(QStringLiteral("LC_ALL"));
-        QProcess program;
-        program.setProcessEnvironment(environment);
-        program.start(exe, {});
-        ASSERT_TRUE(program.waitForStarted(60000));
+        environment.remove(QStringLiteral("SESSION_MANAGER"));
+        process.setProcessEnvironment(environment);
+        const std::vector<int> ignore(ignored);
+        process.setChildProcessModifier([ignore] {
+            // The test runner's own dispositions do not reach the program.
+            for (const int signal : {SIGTERM, SIGHUP, SIGINT}) std::signal(signal, SIG_DFL);
+            for (const int signal : ignore) std::signal(signal, SIG_IGN);
+        });
+        process.start(exe, {});
+        EXPECT_TRUE(process.waitForStarted(60000));
+    }
+    // The lock is taken after the signals are set up.
+    bool started() const
+    {
+        return QTest::qWaitFor([&] { return QFileInfo::exists(data + QStringLiteral("/flexoro.lock")); }, 60000);
+    }
+    // Only to the running program: pid 0 would be the test's own group.
+    bool send(int signal) const
+    {
+        const qint64 pid = process.processId();
+        return process.state() == QProcess::Running && pid > 0 && ::kill(pid_t(pid), signal) == 0;
+    }
+    // The signals the process catches, from the kernel's view of it.
+    quint64 caught() const
+    {
+        QFile status(QStringLiteral("/proc/%1/status").arg(process.processId()));
+        if (!status.open(QIODevice::ReadOnly)) return 0;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("SigCgt:")) return line.mid(7).trimmed().toULongLong(nullptr, 16);
+        return 0;
+    }
+    static quint64 bit(int signal) { return quint64(1) << (signal - 1); }
+
+    QTemporaryDir home;
+    QString data, config;
+    QProcess process;
+};
+
+// Runs the program's loop: inside() from it, until the main window has
+// closed (or a minute has passed).
+void runUntilClosed(QWidget* main, const std::function<void()>& inside)
+{
+    QEventLoop outer;   // the program's own loop
+    QTimer::singleShot(0, &outer, inside);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &outer, [&] {
+        if (main->isHidden()) outer.quit();
+    });
+    poll.start(10);
+    QTimer::singleShot(60000, &outer, &QEventLoop::quit);
+    outer.exec();
+}
+
+} // namespace
+
+TEST(CloseSignals, ASignalEndsTheProgramThroughItsClose)
+{
+    const struct {
+        const char* name;
+        int signal;
+    } cases[] = {{"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGINT", SIGINT}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunningProgram program;
         // The signal comes while the program starts (its folders are held,
         // the first boxes of a new user may be open): the start runs on to
         // the main window, which closes.
-        const QString lock = data + QStringLiteral("/flexoro.lock");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(lock); }, 60000)) << "the program did not start";
-        ASSERT_EQ(::kill(pid_t(program.processId()), c.signal), 0);
-        ASSERT_TRUE(program.waitForFinished(60000)) << "the program did not end";
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(program.exitCode(), 0);
+        ASSERT_TRUE(program.started()) << "the program did not start";
+        ASSERT_TRUE(program.send(c.signal));
+        ASSERT_TRUE(program.process.waitForFinished(60000)) << "the program did not end";
+        EXPECT_EQ(program.process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.process.exitCode(), 0);
         // The close's saves: the window's place and the verb file's name.
-        QFile file(config + QStringLiteral("/registry.reg"));
+        QFile file(program.config + QStringLiteral("/registry.reg"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray saved = file.readAll();
         for (const char* value : {"\"ClientLeft\"=", "\"VerbFile\"="}) EXPECT_TRUE(saved.contains(value)) << value;
-        for (const QString& folder : {data, config})
+        for (const QString& folder : {program.data, program.config})
             EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/flexoro.lock"))) << folder.toStdString();
+    }
+}
+
+// Started with a signal ignored (nohup ignores SIGHUP; a shell ignores SIGINT
+// for a job it runs in the background), the program leaves it ignored: that
+// signal does nothing, the others still close the program.
+TEST(CloseSignals, ASignalIgnoredAtTheStartStaysIgnored)
+{
+    const struct {
+        const char* name;
+        int ignored;
+        int closing;
+    } cases[] = {{"nohup: SIGHUP", SIGHUP, SIGTERM}, {"a background job: SIGINT", SIGINT, SIGHUP}, {"SIGTERM", SIGTERM, SIGINT}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunningProgram program{c.ignored};
+        ASSERT_TRUE(program.started()) << "the program did not start";
+        const quint64 caught = program.caught();
+        EXPECT_FALSE(caught & RunningProgram::bit(c.ignored));
+        for (const int other : {SIGTERM, SIGHUP, SIGINT})
+            if (other != c.ignored) EXPECT_TRUE(caught & RunningProgram::bit(other)) << other;
+        ASSERT_TRUE(program.send(c.ignored));
+        EXPECT_FALSE(program.process.waitForFinished(1000)) << "the ignored signal ended the program";
+        ASSERT_TRUE(program.send(c.closing));
+        ASSERT_TRUE(program.process.waitForFinished(60000)) << "the program did not end";
+        EXPECT_EQ(program.process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.process.exitCode(), 0);
+        EXPECT_FALSE(QFileInfo::exists(program.data + QStringLiteral("/flexoro.lock")));
     }
 }
 
@@ -87,8 +188,7 @@ TEST_F(MainWindowTest, ASignalDismissesAnOpenDialogOrMenuFirst)
         CloseWatch watch;
         main->installEventFilter(&watch);
         int result = -1;
-        QEventLoop outer;   // the program's own loop
-        QTimer::singleShot(0, &outer, [&] {
+        runUntilClosed(main.get(), [&] {
             // Sent once the inner loop runs: its timers are its own.
             QTimer::singleShot(0, [] { ::kill(::getpid(), SIGTERM); });
             if (menu) {
@@ -101,13 +201,6 @@ TEST_F(MainWindowTest, ASignalDismissesAnOpenDialogOrMenuFirst)
             }
             watch.innerEnded = true;
         });
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &outer, [&] {
-            if (main->isHidden()) outer.quit();
-        });
-        poll.start(10);
-        QTimer::singleShot(60000, &outer, &QEventLoop::quit);
-        outer.exec();
         EXPECT_TRUE(main->isHidden());
         EXPECT_TRUE(watch.innerEnded);
         EXPECT_FALSE(watch.closedInside);
@@ -115,5 +208,203 @@ TEST_F(MainWindowTest, ASignalDismissesAnOpenDialogOrMenuFirst)
         main->removeEventFilter(&watch);
         setCloseRequestWindow(nullptr);
         main.reset();
+    }
+}
+
+namespace {
+
+// A window that asks on close, with a change made in it.
+struct AskingWindow {
+    const char* name;
+    // Opens the window inside the program's loop, makes a change and calls
+    // changed(); a dialog runs its own loop here until it closes.
+    std::function<void(TFormMain* main, const std::function<void()>& changed)> open;
+    std::function<bool()> isOpen;
+};
+
+QPointer<QDialog> g_openDialog;
+
+template <class Dialog>
+void runDialog(TFormMain* main, const std::function<void(Dialog&)>& change, const std::function<void()>& changed)
+{
+    Dialog dialog(main);
+    g_openDialog = &dialog;
+    QTimer::singleShot(0, &dialog, [&] {
+        change(dialog);
+        changed();
+    });
+    dialog.exec();
+}
+
+const AskingWindow AskingWindows[] = {
+    {"options",
+     [](TFormMain* main, const std::function<void()>& changed) {
+         runDialog<TFormOptions>(main, [](TFormOptions& d) { d.findChild<QCheckBox*>(QStringLiteral("CBGerPlur2"))->click(); }, changed);
+     },
+     [] { return g_openDialog && g_openDialog->isVisible(); }},
+    {"card box",
+     [](TFormMain* main, const std::function<void()>& changed) {
+         runDialog<TFormStatistik2>(main,
+                                    [](TFormStatistik2& d) {
+                                        for (QRadioButton* r : d.findChildren<QRadioButton*>())
+                                            if (r->isEnabled() && r->isVisible() && !r->isChecked()) {
+                                                r->click();
+                                                break;
+                                            }
+                                    },
+                                    changed);
+     },
+     [] { return g_openDialog && g_openDialog->isVisible(); }},
+    {"verb-set editor",
+     [](TFormMain* main, const std::function<void()>& changed) {
+         main->action(QStringLiteral("MEdit_Verbsets"))->trigger();
+         formVerbsets()->grid()->setItem(1, lgGer, new QTableWidgetItem(QStringLiteral("machen")));
+         changed();
+     },
+     [] { return formVerbsets() && formVerbsets()->isVisible(); }},
+    {"verb-info editor",
+     [](TFormMain* main, const std::function<void()>& changed) {
+         main->action(QStringLiteral("MEdit_Verbinfos"))->trigger();
+         auto* grid = formSettings()->findChild<QTableView*>(QStringLiteral("sgInfos"));
+         grid->model()->setData(grid->model()->index(0, 0), QStringLiteral("auf"));
+         changed();
+     },
+     [] { return formSettings() && formSettings()->isVisible(); }},
+};
+
+bool isSaveQuestion(MsgButtons buttons) { return buttons == mbYesNoCancel; }
+
+} // namespace
+
+// A signal while a window holds a change: the close asks once. Cancel keeps
+// the window and the program (as in File > Exit), with no question after it;
+// a second signal while the question is open changes nothing. A later
+// signal starts a new close.
+TEST_F(MainWindowTest, ASignalAsksOnceAndCancelKeepsTheWindow)
+{
+    for (const AskingWindow& window : AskingWindows) {
+        SCOPED_TRACE(window.name);
+        start();
+        ASSERT_TRUE(installCloseSignals());
+        setCloseRequestWindow(main.get());
+        int questions = 0;
+        int questionsAfterCancel = -1;
+        bool openAfterCancel = false;
+        bool mainShownAfterCancel = false;
+        const MessageHandler before = setMessageHandler([&](MsgType, const QString&, MsgButtons buttons, int) {
+            if (!isSaveQuestion(buttons)) return (buttons & mbNo) ? MsgResult::No : MsgResult::OK;
+            if (++questions > 1) return MsgResult::No;
+            // The second signal is read while the question is open.
+            ::kill(::getpid(), SIGTERM);
+            QTest::qWait(300);
+            QTimer::singleShot(600, qApp, [&] {
+                questionsAfterCancel = questions;
+                openAfterCancel = window.isOpen();
+                mainShownAfterCancel = main->isVisible();
+                ::kill(::getpid(), SIGTERM);
+            });
+            return MsgResult::Cancel;
+        });
+        runUntilClosed(main.get(), [&] { window.open(main.get(), [] { ::kill(::getpid(), SIGTERM); }); });
+        setMessageHandler(before);
+        EXPECT_EQ(questionsAfterCancel, 1);
+        EXPECT_TRUE(openAfterCancel);
+        EXPECT_TRUE(mainShownAfterCancel);
+        // The later signal: the question once more, No, and the program closes.
+        EXPECT_EQ(questions, 2);
+        EXPECT_TRUE(main->isHidden());
+        EXPECT_FALSE(window.isOpen());
+        setCloseRequestWindow(nullptr);
+        main.reset();
+    }
+}
+
+namespace {
+
+// The session manager's save request as the program sees it.
+struct FakeSaveRequest : SessionSaveRequest {
+    explicit FakeSaveRequest(bool interaction) : interaction(interaction) {}
+    bool allowsInteraction() override
+    {
+        asked = true;
+        return interaction;
+    }
+    void cancel() override { cancelled = true; }
+    void release() override { released = true; }
+    bool interaction;
+    bool asked = false;
+    bool cancelled = false;
+    bool released = false;
+};
+
+} // namespace
+
+// A checkpoint and the end of the session send the same save request; only
+// the end is followed by the session's quit. The request saves and keeps the
+// program running: the verb-set editor's unsaved edit is saved without a
+// word where the session lets nobody ask, and after the user's answer where
+// it does; Cancel cancels the end. The session's quit closes the program
+// without a box.
+TEST_F(MainWindowTest, ASaveRequestOfTheSessionSavesAndTheSessionEndCloses)
+{
+    const struct {
+        const char* name;
+        bool interaction;
+        std::optional<MsgResult> answer;   // to "Shall the changes be saved?"
+        bool sessionEnds;
+        bool editSaved;
+    } cases[] = {
+        {"checkpoint, no interaction", false, std::nullopt, false, true},
+        {"checkpoint, Yes", true, MsgResult::Yes, false, true},
+        {"checkpoint, No", true, MsgResult::No, false, false},
+        {"end, Cancel", true, MsgResult::Cancel, false, false},
+        {"end, no interaction", false, std::nullopt, true, true},
+        {"end, No", true, MsgResult::No, true, false},
+    };
+    installSessionEndClose();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        start();
+        setCloseRequestWindow(main.get());
+        setSessionSave([this](bool commitData, bool mayAsk) { return main->saveForSession(commitData, mayAsk); });
+        const QByteArray before = env.readBytes(QStringLiteral("data/flexoro/flexoro_verbs.ini"));
+        act("MEdit_Verbsets")->trigger();
+        ASSERT_TRUE(formVerbsets());
+        formVerbsets()->grid()->setItem(1, lgGer, new QTableWidgetItem(QStringLiteral("machen")));
+        ASSERT_TRUE(formVerbsets()->modified());
+        messages.clear();
+        if (c.answer) messages.answer(*c.answer);
+
+        FakeSaveRequest request(c.interaction);
+        answerSessionSaveRequest(request, true);
+        FakeSaveRequest stateRequest(c.interaction);
+        answerSessionSaveRequest(stateRequest, false);
+        EXPECT_FALSE(stateRequest.asked) << "a request to save the state asks nothing";
+
+        EXPECT_EQ(messages.count(), c.answer ? 1 : 0);
+        EXPECT_EQ(request.cancelled, c.answer == MsgResult::Cancel);
+        EXPECT_EQ(request.released, c.interaction);
+        EXPECT_TRUE(main->isVisible()) << "a save request ended the program";
+        ASSERT_TRUE(formVerbsets());
+        EXPECT_EQ(formVerbsets()->modified(), !c.editSaved);
+        const QByteArray saved = env.readBytes(QStringLiteral("data/flexoro/flexoro_verbs.ini"));
+        EXPECT_EQ(saved.contains("machen"), c.editSaved);
+        if (!c.editSaved) EXPECT_EQ(saved, before);
+
+        if (c.sessionEnds) {
+            // What the session manager's last word sends.
+            QEvent quit(QEvent::Quit);
+            QCoreApplication::sendEvent(qApp, &quit);
+            EXPECT_TRUE(QTest::qWaitFor([this] { return main->isHidden(); }, 5000));
+            EXPECT_EQ(messages.count(), c.answer ? 1 : 0) << "the end of the session asked";
+            EXPECT_EQ(env.readBytes(QStringLiteral("data/flexoro/flexoro_verbs.ini")).contains("machen"), c.editSaved);
+        } else {
+            if (formVerbsets()->modified()) messages.answer(MsgResult::No);
+            formVerbsets()->close();
+        }
+        setSessionSave({});
+        setCloseRequestWindow(nullptr);
+        main.reset();
+        env.writeFile(QStringLiteral("data/flexoro/flexoro_verbs.ini"), QString::fromLatin1(before));
     }
 }

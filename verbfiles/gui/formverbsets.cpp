@@ -615,13 +615,25 @@ void TFormVerbsets::procPrint()
                     mbOK);
 }
 
+MsgResult TFormVerbsets::askSaveChanges()
+{
+    return showMessage(MsgType::Confirmation,
+                       uiText("Es wurden Änderungen an den Verben vorgenommen.\rSollen die Änderungen gespeichert werden?",
+                              "The verbset has been changed.\rShall the changes be saved?"),
+                       mbYesNoCancel);
+}
+
+bool TFormVerbsets::saveForSession(bool mayAsk)
+{
+    sgVerbs->leaveEditMode();   // the cell being typed counts
+    return saveEditorForSession(
+        mayAsk, [this] { return m_modified; }, [this] { return askSaveChanges(); }, [this] { procSaveFromMain(nullptr); });
+}
+
 void TFormVerbsets::closeEvent(QCloseEvent* e)
 {
     if (m_modified) {
-        const MsgResult r = showMessage(MsgType::Confirmation,
-                                        uiText("Es wurden Änderungen an den Verben vorgenommen.\rSollen die Änderungen gespeichert werden?",
-                                               "The verbset has been changed.\rShall the changes be saved?"),
-                                        mbYesNoCancel);
+        const MsgResult r = askSaveChanges();
         // A failed save stops the close like Abort: the edits stay.
         if (r == MsgResult::Cancel || (r == MsgResult::Yes && !procSaveVerbset())) {
             e->ignore();

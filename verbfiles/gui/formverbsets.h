@@ -6,6 +6,7 @@
 #include "guikit/mainservices.h"
 #include "verbfiles/core/verbsetwriter.h"
 #include "verbfiles/gui/verbgrid.h"
+#include "platform/msgbox.h"
 
 #include <QWidget>
 
@@ -32,6 +33,7 @@ public:
     void pasteClipboard(QObject*) override { procPasteClpbrd(); }
     void deleteSelection(QObject*) override { procDeleteCells(); }
     void insertSymbol(const QString& symbol) override;
+    bool saveForSession(bool mayAsk) override;
 
     void procCopyClpbrd();
     void procPasteClpbrd();
@@ -54,6 +56,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // "Shall the changes be saved?" (Yes, No, Cancel).
+    MsgResult askSaveChanges();
     void ComboBox1Change();
     void FormResize();
     void setModified(bool on);
