@@ -452,18 +452,19 @@ TEST_F(FullDiskCloseTest, ADeleteOnAFullDiskIsHeldInPlaceOfTheCards)
     }
 }
 
-// A delete the full disk did not take, in the card-box dialog opened from
-// the menu: its failure is told once, with the delete; leaving the dialog
-// (Cancel, OK, Escape) and the reload that follows retry it quietly, and
-// the next training answer too, until a save succeeds.
+// A delete the full disk did not take (the first save that failed), in the
+// card-box dialog opened from the menu: its failure is told once, with the
+// delete; leaving the dialog (Cancel, OK, Escape) and the reload that
+// follows retry it quietly, and the next training answer too, until a save
+// succeeds.
 TEST_F(FullDiskCloseTest, AHeldDeleteIsToldOnceWhateverEndsTheDialog)
 {
     for (const char* button : {"ButtonCancel", "ButtonOk", "Escape"}) {
         SCOPED_TRACE(button);
         begin(false);
         ASSERT_TRUE(training());
+        answer();   // a card to delete, on the disk
         disk = std::make_unique<FullDiskLimit>(kFullDisk);
-        answer();
         messages.clear();
         QTimer::singleShot(0, [button] {
             auto* dialog = qobject_cast<TFormStatistik2*>(QApplication::activeModalWidget());
