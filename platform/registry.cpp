@@ -118,7 +118,6 @@ struct Hive {
 };
 
 int g_batchDepth = 0;
-int g_batchNumber = 0;   // of the outermost write batch, counted from 1
 bool g_batchInBackground = false;   // the outermost batch hands its write to the background saver
 
 int g_userFileWrites = 0;
@@ -518,8 +517,8 @@ bool hiveWritable(RegRoot root)
 }
 
 // Whether a value may be written to the open key. A key of the user's store
-// opened while the store cannot be written: the value is not stored, and
-// that is reported.
+// opened while its file could not be read (never overwritten): the value is
+// not stored, and that is reported.
 bool writeAllowed(RegRoot root, bool open, bool writable)
 {
     if (!open) return false;
@@ -569,10 +568,7 @@ void setRegistryFilePath(RegRoot root, const QString& path)
 
 RegistryWriteBatch::RegistryWriteBatch(RegistryWriteMode mode)
 {
-    if (g_batchDepth++ == 0) {
-        ++g_batchNumber;
-        g_batchInBackground = mode == RegistryWriteMode::InBackground;
-    }
+    if (g_batchDepth++ == 0) g_batchInBackground = mode == RegistryWriteMode::InBackground;
 }
 
 RegistryWriteBatch::~RegistryWriteBatch() { finish(); }
