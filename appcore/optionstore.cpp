@@ -191,12 +191,17 @@ void readCommon(TRegistry& reg, TSettings& settings)
 {
     TTrainingChoices& choices = settings.Choices;
     setVerbtablePaths();
-    if (!reg.OpenKey(optionKey(), true)) {
+    // At start a store that cannot be written ends the program; once it ran
+    // with the store, a store that became read-only holds what is written,
+    // as a full disk does, and the close names it.
+    const bool starting = !programState().OptionStoreChecked;
+    if ((starting && !registryWriteProblem().isEmpty()) || !reg.OpenKey(optionKey(), true)) {
         programState().OptionStoreFatal = true;
         showFatalMessage();
         return;
     }
     programState().OptionStoreFatal = false;
+    programState().OptionStoreChecked = true;
     settings.ChkScrRes = uint8_t(readNumber(reg, QStringLiteral("ChkScrRes"), 1, 1));
     settings.OptionsPage = uint8_t(readNumber(reg, QStringLiteral("OptionsRiter"), 1, 0, within(0, 9)));
     const QString mother = languageDisplayName(

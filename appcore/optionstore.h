@@ -32,9 +32,11 @@ uint8_t helpBits(const TTrainingOptions& options);
 // ("german" ... "latin"), compared exactly. The UI texts must be set first
 // (procSetLanguageTexts). Values that are missing, of the wrong type or out
 // of their range are given their default, which is written back.
-// With "common", a root key that cannot be opened for writing sets
+// With "common", a root key that cannot be opened for writing, or at start
+// (the first reading that finds it sound) a store that cannot be written, sets
 // programState().OptionStoreFatal and shows the error box; the caller then closes the
-// main window.
+// main window. Later a store that became read-only is no reason to end: its
+// writes are held as on a full disk.
 void procReadOptions(const QString& Section);
 // The stored options that belong to a card box: the box trained alone, and
 // the drawing cycle when verbs are drawn by it (from the factors the

@@ -25,6 +25,10 @@ struct TProgramState {
     // Set when the option store's root key could not be opened for writing
     // at start.
     bool OptionStoreFatal = false;
+    // The option store was found writable at start: a later reading of the
+    // options (the options dialog) finds a store that became read-only in
+    // the same state as a full disk, not as a reason to end.
+    bool OptionStoreChecked = false;
     // Asks procDetectMenuLanguage to run once (uilanguage.h).
     bool UiLanguageRequest = false;
     // The orientation and the metrics of the page printed on.

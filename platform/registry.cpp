@@ -115,14 +115,9 @@ struct Hive {
     QString foundPath;
     Key* found = nullptr;
     int foundWhen = -1;
-    // Whether the file and its folder could be written, as found in the
-    // write batch of that number (see hiveWritable).
-    int writableBatch = 0;
-    bool writable = false;
 };
 
 int g_batchDepth = 0;
-int g_batchNumber = 0;   // of the outermost write batch, counted from 1
 bool g_batchInBackground = false;   // the outermost batch hands its write to the background saver
 
 int g_userFileWrites = 0;
@@ -443,6 +438,16 @@ bool storeWritten(RegRoot root, const FileResult& r, bool background)
     return false;
 }
 
+// A write refused for want of the right to write, or of a folder that
+// cannot be made, names what is read-only, in the UI language, in place of
+// the system's bare words (a full disk has none of these).
+FileResult withStoreReason(FileResult r)
+{
+    if (r.ok()) return r;
+    if (const QString problem = registryWriteProblem(); !problem.isEmpty()) r.detail = problem;
+    return r;
+}
+
 bool save(RegRoot root, QString* error, bool background = false)
 {
     Hive& h = hive(root);
@@ -490,43 +495,30 @@ bool save(RegRoot root, QString* error, bool background = false)
                                 const FileResult r = writeBytesAtomic(path, bytes, followLink);
                                 return [root, path, r] {
                                     if (registryFilePath(root) != path) return;   // another store since
-                                    storeWritten(root, r, true);
+                                    storeWritten(root, withStoreReason(r), true);
                                 };
                             });
         return true;
     }
-    const FileResult r = writeBytesAtomic(path, out.toUtf8(), followLink);
+    const FileResult r = withStoreReason(writeBytesAtomic(path, out.toUtf8(), followLink));
     if (!r.ok() && error) *error = r.detail;
     return storeWritten(root, r, false);
 }
 
-// Whether the hive may be written: only the user's, only when its file was
-// read (or does not exist yet), and only when the file and its folder (the
-// write goes through a temporary file and a rename) can be written.
-// While a write batch runs, the file is looked at once: its writes are
-// stored when the batch ends, and a write that fails then is reported.
+// Whether the hive takes values: only the user's, and only when its file was
+// read (or does not exist yet). A file or folder without the right to write
+// is no reason to refuse them: as on a full disk they are held, the write
+// fails with its reason, and the close tries it again.
 bool hiveWritable(RegRoot root)
 {
     if (root != RegRoot::CurrentUser) return false;
     load(root);
-    Hive& h = hive(root);
-    if (h.unreadable) return false;
-    if (g_batchDepth > 0 && h.writableBatch == g_batchNumber) return h.writable;
-    const QString path = registryFilePath(root);
-    const QFileInfo info(path);
-    // A file that was no store is replaced, not written: only its folder counts.
-    const bool writable = QDir().mkpath(info.absolutePath()) && QFileInfo(info.absolutePath()).isWritable() &&
-                          (h.notOwn || !info.exists() || (info.isFile() && info.isWritable()));
-    if (g_batchDepth > 0) {
-        h.writableBatch = g_batchNumber;
-        h.writable = writable;
-    }
-    return writable;
+    return !hive(root).unreadable;
 }
 
 // Whether a value may be written to the open key. A key of the user's store
-// opened while the store cannot be written: the value is not stored, and
-// that is reported.
+// opened while its file could not be read (never overwritten): the value is
+// not stored, and that is reported.
 bool writeAllowed(RegRoot root, bool open, bool writable)
 {
     if (!open) return false;
@@ -572,15 +564,11 @@ void setRegistryFilePath(RegRoot root, const QString& path)
     h.keptAs.clear();
     h.keys.clear();
     ++h.keysDropped;
-    h.writableBatch = 0;
 }
 
 RegistryWriteBatch::RegistryWriteBatch(RegistryWriteMode mode)
 {
-    if (g_batchDepth++ == 0) {
-        ++g_batchNumber;
-        g_batchInBackground = mode == RegistryWriteMode::InBackground;
-    }
+    if (g_batchDepth++ == 0) g_batchInBackground = mode == RegistryWriteMode::InBackground;
 }
 
 RegistryWriteBatch::~RegistryWriteBatch() { finish(); }
@@ -657,7 +645,6 @@ void resetRegistryCache()
         hive(r).keptAs.clear();
         hive(r).keys.clear();
         ++hive(r).keysDropped;
-        hive(r).writableBatch = 0;
     }
 }
 

@@ -85,8 +85,12 @@ public:
     TRegistry& operator=(const TRegistry&) = delete;
 
     // Opens a key (backslash-separated path); with canCreate the key and its
-    // parents are made. Opening for writing fails when the store cannot be
-    // written (a read-only hive, a directory that cannot be made).
+    // parents are made. Opening for writing fails only for a store that is
+    // never written (the machine's, or a file that could not be read). A
+    // store whose file or folder takes no write (no right to write, a full
+    // disk, a folder that cannot be made) keeps the values written in memory;
+    // its write fails, is reported with the reason, and is tried again at
+    // the close (registryChangesUnsaved).
     bool OpenKey(const QString& key, bool canCreate);
     bool OpenKeyReadOnly(const QString& key);
     // Closes the key, writing the hive if anything changed; false when that write failed.

@@ -583,12 +583,17 @@ bool holdsNulBytes(const QByteArray& bytes)
     return !startsWithUtf16Mark(bytes) && bytes.contains('\0');
 }
 
-bool decodeUtf16WithMark(QByteArrayView bytes, QString& text, qsizetype* brokenAt)
+bool decodeUtf16WithMark(QByteArrayView bytes, QString& text, qsizetype* brokenAt, bool* cut)
 {
     if (brokenAt) *brokenAt = -1;
+    if (cut) *cut = false;
     if (!startsWithUtf16Mark(bytes)) return false;
     QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
     text = utf16(bytes.sliced(2));
+    // An odd byte at the end is half a character, which the decoder keeps
+    // waiting for the other half: the file was cut short there.
+    const bool odd = bytes.size() % 2 != 0;
+    if (odd) text += QChar::ReplacementCharacter;
     // The decoder passes a half of a surrogate pair through as it stands;
     // written as UTF-8 it would turn into another character than it reads
     // as now. It is the replacement character, as in a damaged UTF-8 file.
@@ -600,13 +605,18 @@ bool decodeUtf16WithMark(QByteArrayView bytes, QString& text, qsizetype* brokenA
             if (brokenAt && *brokenAt < 0) *brokenAt = i;
         }
     }
+    if (odd && brokenAt && *brokenAt < 0) {
+        *brokenAt = text.size() - 1;
+        if (cut) *cut = true;
+    }
     return true;
 }
 
 FileResult decodeFileText(const QByteArray& bytes, QString& text)
 {
     qsizetype broken = -1;
-    if (QString decoded; decodeUtf16WithMark(bytes, decoded, &broken)) {
+    bool cut = false;
+    if (QString decoded; decodeUtf16WithMark(bytes, decoded, &broken, &cut)) {
         // What is no text here either: NUL characters and byte-order marks.
         const auto noText = [](QChar c) { return c.unicode() == 0 || c.unicode() == 0xFEFF; };
         if (broken >= 0) broken -= std::count_if(decoded.cbegin(), decoded.cbegin() + broken, noText);
@@ -616,6 +626,7 @@ FileResult decodeFileText(const QByteArray& bytes, QString& text)
         const bool brokenFirst = broken >= 0 && cp1252::firstUnencodable(decoded) == broken;
         FileResult r = takeEncodable(std::move(decoded), text);
         r.brokenUtf16 = brokenFirst && r.error == FileError::NotEncodable;
+        r.cutUtf16 = r.brokenUtf16 && cut;
         return r;
     }
     if (!holdsNonText(bytes)) return decodeCleanText(bytes, text);
@@ -1208,19 +1219,24 @@ QString fileErrorText(const QString& path, const FileResult& r, bool writing)
     const QString p = funcShortenPath(path);
     switch (r.error) {
     case FileError::NotFound: return uiText("Datei nicht gefunden:\r", "File not found:\r") + p;
-    case FileError::NotEncodable:
+    case FileError::NotEncodable: {
+        // The file and the line, then what is wrong there.
+        const QString at = uiText("Datei ", "File ") + p +
+                           (r.line > 0 ? uiText(", Zeile ", ", line ") + QString::number(r.line) : QString());
+        if (r.cutUtf16)
+            return at + uiText(":\rDie Datei ist in UTF-16 gespeichert und endet hier mit einem halben Zeichen (einem "
+                               "einzelnen Byte): sie wurde abgeschnitten.\rDie Datei wurde nicht verändert.",
+                               ":\rThe file is saved in UTF-16 and ends here in half a character (a single byte): it was "
+                               "cut short.\rThe file was not changed.");
         if (r.brokenUtf16)
-            return uiText("Datei ", "File ") + p +
-                   (r.line > 0 ? uiText(", Zeile ", ", line ") + QString::number(r.line) : QString()) +
-                   uiText(":\rDie Datei ist in UTF-16 gespeichert und enthält hier ein defektes Zeichen (die Hälfte eines "
-                          "Surrogatpaars ohne die andere).\rDie Datei wurde nicht verändert.",
-                          ":\rThe file is saved in UTF-16 and holds a broken character here (one half of a surrogate pair "
-                          "without the other).\rThe file was not changed.");
-        return uiText("Datei ", "File ") + p +
-               (r.line > 0 ? uiText(", Zeile ", ", line ") + QString::number(r.line) : QString()) +
-               uiText(":\rDas Zeichen '", ":\rThe character '") + r.detail +
+            return at + uiText(":\rDie Datei ist in UTF-16 gespeichert und enthält hier ein defektes Zeichen (die Hälfte eines "
+                               "Surrogatpaars ohne die andere).\rDie Datei wurde nicht verändert.",
+                               ":\rThe file is saved in UTF-16 and holds a broken character here (one half of a surrogate pair "
+                               "without the other).\rThe file was not changed.");
+        return at + uiText(":\rDas Zeichen '", ":\rThe character '") + r.detail +
                uiText("' kann in dieser Datei nicht gespeichert werden (Zeichensatz Windows-1252).\rDie Datei wurde nicht verändert.",
                       "' cannot be stored in this file (character set Windows-1252).\rThe file was not changed.");
+    }
     default:
         return (writing ? uiText("Konnte Datei nicht speichern:\r", "Couldn't save file:\r")
                         : uiText("Konnte Datei nicht laden:\r", "Couldn't load file:\r")) + p +

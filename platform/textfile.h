@@ -33,6 +33,7 @@ struct FileResult {
     int line = 0;      // the line (from 1) of the offending character, when known
     int systemError = 0;   // the system's error number of a failed write, when known
     bool brokenUtf16 = false;   // NotEncodable: the character is a broken one of a UTF-16 file
+    bool cutUtf16 = false;      // with brokenUtf16: it is half a character at the end (the file was cut short)
     bool ok() const { return error == FileError::None; }
 };
 
@@ -51,8 +52,11 @@ bool isLinkLoop(const QString& path);
 // or big-endian (as Windows tools save text), without the mark; false, and
 // text untouched, when they start with none.
 // brokenAt, when given, gets the position in text of the first character
-// that was half of a surrogate pair (-1 when none).
-bool decodeUtf16WithMark(QByteArrayView bytes, QString& text, qsizetype* brokenAt = nullptr);
+// that was half of a surrogate pair, or the last byte of bytes of an odd
+// count (half a character: the file was cut short), -1 when none; both
+// read as the replacement character. cut, when given, says whether
+// brokenAt is that last byte.
+bool decodeUtf16WithMark(QByteArrayView bytes, QString& text, qsizetype* brokenAt = nullptr, bool* cut = nullptr);
 
 // The text of a data file's bytes. The files are Windows-1252, but bytes
 // that are valid UTF-8 and hold at least one multi-byte sequence were saved

@@ -519,6 +519,9 @@ TSectionDelete procDeleteStatistics(const QString& path, TLanguage language, Fil
     if (r != TSectionDelete::Deleted && !header.isEmpty()) {
         g_unsavedCards.append({path, header, {}, {}, true});
         g_unsavedCardsFailure[path] = failure;
+        // The caller tells this failure: the saves that retry the held
+        // delete are quiet until one succeeds, as after any failure told.
+        g_statSaveFailureShown = path;
     }
     if (why) *why = failure;
     return r;

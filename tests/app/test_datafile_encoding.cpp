@@ -266,8 +266,11 @@ TEST_F(DataFileEncoding, AVerbFileOfTwoEncodingsIsRefusedWithTheLineNamed)
 
 // A UTF-16 file (as a Windows tool saves one) with half of a surrogate pair
 // in it is refused at that line with a box that says the character is
-// broken; a character Windows-1252 cannot hold before it is named as such;
-// a whole pair outside Windows-1252 is no broken character.
+// broken; one cut short (an odd byte at its end, half a character) is
+// refused at its last line with a box that says so; a character
+// Windows-1252 cannot hold before either is named as such, and the first
+// damage is the one named; a whole pair outside Windows-1252 is no broken
+// character.
 TEST_F(DataFileEncoding, ABrokenUtf16CharacterIsNamedAsBroken)
 {
     auto utf16 = [](const QString& text, bool little) {
@@ -279,24 +282,30 @@ TEST_F(DataFileEncoding, ABrokenUtf16CharacterIsNamedAsBroken)
         return bytes;
     };
     const QString rows = QString::fromLatin1(kOptions) + QStringLiteral("[Verbset_1]\r\nk\u00F6nnen = = can\r\n");
+    enum Said { Broken, Cut, Refused };
     struct Case {
         const char* what;
         QString tail;   // from line 13 on
+        bool oddByte;   // one byte more at the end
         int line;
-        bool broken;
+        Said said;
     } const cases[] = {
-        {"a high half alone", QStringLiteral("gehen = = go\r\nsein = = be") + QChar(0xD83D) + QStringLiteral("\r\n"), 14, true},
-        {"a low half alone", QString(QChar(0xDE00)) + QStringLiteral("x = = y\r\n"), 13, true},
-        {"a NUL and a mark before the half", QStringLiteral("a\0\uFEFFb = = c") + QChar(0xDC00) + QStringLiteral("\r\n"), 13, true},
-        {"an arrow before a broken half", QStringLiteral("\u2192 = = x\r\ny") + QChar(0xD800) + QStringLiteral("\r\n"), 13, false},
-        {"a whole pair", QStringLiteral("x = = ") + QChar(0xD83D) + QChar(0xDE00) + QStringLiteral("\r\n"), 13, false},
+        {"a high half alone", QStringLiteral("gehen = = go\r\nsein = = be") + QChar(0xD83D) + QStringLiteral("\r\n"), false, 14, Broken},
+        {"a low half alone", QString(QChar(0xDE00)) + QStringLiteral("x = = y\r\n"), false, 13, Broken},
+        {"a NUL and a mark before the half", QStringLiteral("a\0\uFEFFb = = c") + QChar(0xDC00) + QStringLiteral("\r\n"), false, 13, Broken},
+        {"an arrow before a broken half", QStringLiteral("\u2192 = = x\r\ny") + QChar(0xD800) + QStringLiteral("\r\n"), false, 13, Refused},
+        {"a whole pair", QStringLiteral("x = = ") + QChar(0xD83D) + QChar(0xDE00) + QStringLiteral("\r\n"), false, 13, Refused},
+        {"a byte after the last line", QStringLiteral("gehen = = go\r\n"), true, 14, Cut},
+        {"cut short within a line", QStringLiteral("gehen = = go\r\nsein = = b"), true, 14, Cut},
+        {"a broken half before a cut end", QStringLiteral("x") + QChar(0xD800) + QStringLiteral(" = = y\r\n"), true, 13, Broken},
+        {"an arrow before a cut end", QStringLiteral("\u2192 = = x\r\n"), true, 13, Refused},
     };
     for (const bool german : {false, true})
         for (const bool little : {true, false})
             for (const Case& c : cases) {
                 SCOPED_TRACE(testing::Message() << c.what << (little ? ", LE" : ", BE") << (german ? ", German" : ", English"));
                 setUiGerman(german);
-                const QByteArray bytes = utf16(rows + c.tail, little);
+                const QByteArray bytes = utf16(rows + c.tail, little) + (c.oddByte ? QByteArray("a") : QByteArray());
                 env.writeBytes("data/flexoro/utf16.ini", bytes);
                 const QString file = env.dataDir() + QStringLiteral("/utf16.ini");
                 FileResult why;
@@ -313,10 +322,14 @@ TEST_F(DataFileEncoding, ABrokenUtf16CharacterIsNamedAsBroken)
                 EXPECT_TRUE(text.contains(QStringLiteral("utf16.ini") + at)) << text.toStdString();
                 const QString brokenSaid = german ? QStringLiteral("enthält hier ein defektes Zeichen (die Hälfte eines Surrogatpaars")
                                                   : QStringLiteral("holds a broken character here (one half of a surrogate pair");
+                const QString cutSaid = german ? QStringLiteral("endet hier mit einem halben Zeichen (einem einzelnen Byte): sie "
+                                                                "wurde abgeschnitten.")
+                                               : QStringLiteral("ends here in half a character (a single byte): it was cut short.");
                 const QString refusedSaid = german ? QStringLiteral("kann in dieser Datei nicht gespeichert werden")
                                                    : QStringLiteral("cannot be stored in this file");
-                EXPECT_EQ(text.contains(brokenSaid), c.broken) << text.toStdString();
-                EXPECT_EQ(text.contains(refusedSaid), !c.broken) << text.toStdString();
+                EXPECT_EQ(text.contains(brokenSaid), c.said == Broken) << text.toStdString();
+                EXPECT_EQ(text.contains(cutSaid), c.said == Cut) << text.toStdString();
+                EXPECT_EQ(text.contains(refusedSaid), c.said == Refused) << text.toStdString();
                 EXPECT_EQ(env.readBytes("data/flexoro/utf16.ini"), bytes);
             }
     setUiGerman(false);

@@ -563,19 +563,18 @@ TEST_F(OptionStore, StoreThatCannotBeWrittenIsFatalOnlyForCommon)
         EXPECT_FALSE(programState().VerbtablePaths[lgLat].isEmpty());
     }
 
-    // Other sections skip their keys silently and keep their globals.
+    // Other sections are read as from a store that holds nothing yet: their
+    // defaults, held in memory as on a full disk; the failed write is told
+    // once, with the reason.
     boxes.clear();
     setStatFilePath(QStringLiteral("/kept.ini"));
     cardBox.SelectedBox = 4;
-    changeTrainingChoices([&](TTrainingChoices& tc) {
-        tc.TenseAllowed[0][0] = true;
-        tc.ModeAllowed[0] = true;
-    });
     for (const char* s : {"statistics", "passive", "german"}) procReadOptions(QString::fromLatin1(s));
     procReadCardBoxOptions(cardBox);
-    EXPECT_EQ(boxes.count(), 0);
-    EXPECT_EQ(statFilePath(), QStringLiteral("/kept.ini"));
-    EXPECT_EQ(cardBox.SelectedBox, 4);
-    EXPECT_TRUE(allowedCells().empty());
-    EXPECT_FALSE(trainingChoices().ModeAllowed[0]);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last(), "Couldn't save file:\r" + store + "\r\rThe folder " + folder + " cannot be created.");
+    EXPECT_EQ(statFilePath(), dataFilePath(QStringLiteral("flexoro_statistics.ini")));
+    EXPECT_EQ(cardBox.SelectedBox, 1);
+    EXPECT_FALSE(allowedCells().empty());
+    EXPECT_TRUE(registryChangesUnsaved());
 }

@@ -145,6 +145,9 @@ std::optional<QStringList> linesOfBytes(QByteArray bytes)
     bytes.remove(0, lead);
     QString decoded;
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        // An odd count of bytes ends in half a character: the file was cut
+        // short, and is refused as a broken character is.
+        if (bytes.size() % 2 != 0) return std::nullopt;
         QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
         decoded = utf16(bytes.mid(2));
         decoded.removeIf([](QChar c) { return c.unicode() == 0 || c.unicode() == 0xFEFF; });

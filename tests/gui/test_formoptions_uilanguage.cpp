@@ -5,10 +5,12 @@
 #include "appcore/uilanguage.h"
 #include "language/uitexts.h"
 #include "options/gui/formoptions.h"
+#include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/uitext.h"
 #include "tests/support/testenv.h"
 
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -16,6 +18,21 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+namespace {
+// The options read as at a start in the UI language given, and that
+// language stored as the one of the next start.
+void startInUi(bool germanUi)
+{
+    setUiGerman(germanUi);
+    procSetLanguageTexts();
+    for (const QString& s : optionWriteOrder()) procReadOptions(s);
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(UiLanguageKey, true));
+    reg.WriteString(UiLanguageValueName, QLatin1String(germanUi ? "DE" : "UK"));
+    reg.CloseKey();
+}
+} // namespace
 
 TEST(OptionsUiLanguage, ReopenedDialogShowsTheStoredChoice)
 {
@@ -79,14 +96,9 @@ TEST(OptionsUiLanguage, AChoiceTheStoreDidNotTakeIsNoPromise)
         SCOPED_TRACE(std::string(c.button) + (c.full ? ", full disk" : ", space"));
         TestEnv env;
         MessageRecorder boxes;
-        setUiGerman(c.germanUi);
-        procSetLanguageTexts();
-        for (const QString& s : optionWriteOrder()) procReadOptions(s);
+        startInUi(c.germanUi);
         {
             TRegistry reg;
-            ASSERT_TRUE(reg.OpenKey(UiLanguageKey, true));
-            reg.WriteString(UiLanguageValueName, QLatin1String(c.germanUi ? "DE" : "UK"));
-            reg.CloseKey();
             // Ballast the full disk cannot take.
             ASSERT_TRUE(reg.OpenKey(QStringLiteral("Software\\Flexoro\\Ballast"), true));
             reg.WriteString(QStringLiteral("Ballast"), QString(20000, QLatin1Char('x')));
@@ -114,4 +126,45 @@ TEST(OptionsUiLanguage, AChoiceTheStoreDidNotTakeIsNoPromise)
         ASSERT_TRUE(reg.OpenKeyReadOnly(UiLanguageKey));
         EXPECT_EQ(reg.readString(UiLanguageValueName), QString::fromLatin1(c.stored));
     }
+}
+
+// The same in a settings folder that became read-only while the program ran
+// (as a normal user finds it): the failure is told with its reason, the
+// choice is no promise, and neither opening nor closing the dialog says
+// the program cannot go on; the file keeps what the next start reads.
+TEST(OptionsUiLanguage, AChoiceInAReadOnlySettingsFolderIsNoPromise)
+{
+    struct Case {
+        bool germanUi;
+        const char* button;
+        const char* told;
+        const char* reason;   // the folder's name follows
+    } const cases[] = {
+        {false, "RBMainLangGer", "Die Auswahl der deutschsprachigen Benutzeroberfläche konnte nicht gespeichert werden.",
+         "The folder %1 is not writable."},
+        {true, "RBMainLangEng", "The choice of the English user interface could not be saved.", "Im Ordner %1 fehlen die Schreibrechte."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        TestEnv env;
+        startInUi(c.germanUi);
+        const QString folder = QFileInfo(registryFilePath(RegRoot::CurrentUser)).absolutePath();
+        const QByteArray before = env.readBytes("config/flexoro/registry.reg");
+        const ChildRun run = runAsUserWithoutRights(env, [&](MessageRecorder&) {
+            if (!setMode(folder, 0555)) return QStringList{"no chmod"};
+            auto dialog = std::make_unique<TFormOptions>();
+            dialog->show();
+            dialog->findChild<QRadioButton*>(QLatin1String(c.button))->click();
+            dialog->close();
+            dialog.reset();
+            return QStringList{QString::number(registryChangesUnsaved())};
+        });
+        ASSERT_EQ(run.boxes.size(), 2) << run.boxes.join("\n---\n").toStdString();
+        EXPECT_EQ(run.boxes[0], QString(c.germanUi ? "Konnte Datei nicht speichern:\r" : "Couldn't save file:\r") +
+                                    funcShortenPath(folder + "/registry.reg") + "\r\r" + QString::fromUtf8(c.reason).arg(folder));
+        EXPECT_TRUE(run.boxes[1].startsWith(QString::fromUtf8(c.told))) << run.boxes[1].toStdString();
+        EXPECT_EQ(run.notes, QStringList{"1"});
+        EXPECT_EQ(env.readBytes("config/flexoro/registry.reg"), before);
+    }
+    setUiGerman(false);
 }

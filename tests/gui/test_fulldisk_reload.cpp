@@ -19,11 +19,13 @@
 #include "training/gui/multi1.h"
 #include "training/gui/training1.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <cerrno>
 #include <csignal>
 #include <unistd.h>
@@ -445,6 +447,46 @@ TEST_F(FullDiskCloseTest, ADeleteOnAFullDiskIsHeldInPlaceOfTheCards)
         EXPECT_EQ(germanCardsOnDisk(), germanCards());
         restart();
         EXPECT_EQ(germanCards().size(), 1);
+        main->close();
+        main.reset();
+    }
+}
+
+// A delete the full disk did not take (the first save that failed), in the
+// card-box dialog opened from the menu: its failure is told once, with the
+// delete; leaving the dialog (Cancel, OK, Escape) and the reload that
+// follows retry it quietly, and the next training answer too, until a save
+// succeeds.
+TEST_F(FullDiskCloseTest, AHeldDeleteIsToldOnceWhateverEndsTheDialog)
+{
+    for (const char* button : {"ButtonCancel", "ButtonOk", "Escape"}) {
+        SCOPED_TRACE(button);
+        begin(false);
+        ASSERT_TRUE(training());
+        answer();   // a card to delete, on the disk
+        disk = std::make_unique<FullDiskLimit>(kFullDisk);
+        messages.clear();
+        QTimer::singleShot(0, [button] {
+            auto* dialog = qobject_cast<TFormStatistik2*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            dialog->findChild<QPushButton*>(QStringLiteral("ButtonDelete"))->click();
+            if (QByteArray(button) == "Escape") QTest::keyClick(dialog, Qt::Key_Escape);
+            else dialog->findChild<QPushButton*>(QLatin1String(button))->click();
+        });
+        act("MModules_Stat2")->trigger();
+        settle();
+        answer();
+        ASSERT_EQ(messages.count(), 2) << messages.last().toStdString();   // the question, the failure
+        EXPECT_TRUE(messages.last().contains(kNoSpace)) << messages.last().toStdString();
+        EXPECT_EQ(heldStatistics().size(), 1);
+
+        // Space again: the next answer's save writes the delete and the answer.
+        disk->free();
+        answer();
+        EXPECT_FALSE(germanCardsOnDisk().isEmpty());
+        EXPECT_EQ(germanCardsOnDisk(), germanCards());
+        EXPECT_TRUE(heldStatistics().isEmpty());
+        EXPECT_EQ(messages.count(), 2);
         main->close();
         main.reset();
     }

@@ -13,10 +13,12 @@
 #include "platform/busy.h"
 #include "platform/paths.h"
 #include "tables/gui/formkonjugieren.h"
+#include "training/core/traininghooks.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSet>
@@ -305,6 +307,46 @@ TEST_F(NewUser, DataFolderRemovedWhileRunning)
     ASSERT_EQ(messages.count(), 2);
     EXPECT_EQ(messages.shown().back().buttons, mbRetryCloseAnyway);
     EXPECT_TRUE(messages.last().contains(funcShortenPath(statFilePath()))) << messages.last().toStdString();
+}
+
+// The settings folder made read-only while the program runs (as a normal
+// user finds it): the answers counted are held as on a full disk, and the
+// close names the store with what it holds and why (the folder, in the UI
+// language) with Retry and Close anyway; the file is not touched.
+TEST_F(NewUser, AReadOnlySettingsFolderIsToldAtTheCloseAsAFullDiskIs)
+{
+    for (const char* ui : {"UK", "DE"}) {
+        SCOPED_TRACE(ui);
+        setUiLanguage(QLatin1String(ui));
+        programState().UiLanguageRequest = true;
+        procDetectMenuLanguage();
+        start();
+        settle();
+        const QString folder = QFileInfo(registryFilePath(RegRoot::CurrentUser)).absolutePath();
+        const QByteArray before = env.readBytes(QStringLiteral("config/flexoro/registry.reg"));
+        const ChildRun run = runAsUserWithoutRights(env, [&](MessageRecorder& boxes) {
+            if (!setMode(folder, 0555)) return QStringList{QStringLiteral("no chmod")};
+            trainingHooks().countAnswer(lgIta, 0, 0, true);
+            trainingHooks().countAnswer(lgIta, 0, 0, false);
+            boxes.answer(MsgResult::Retry);        // the folder is still read-only: asked again
+            boxes.answer(MsgResult::CloseAnyway);
+            main->close();
+            QFile file(registryFilePath(RegRoot::CurrentUser));
+            return QStringList{QString::number(main->isVisible()),
+                               QString::number(file.open(QIODevice::ReadOnly) && file.readAll() == before)};
+        });
+        EXPECT_EQ(run.notes, (QStringList{"0", "1"}));
+        ASSERT_EQ(run.boxes.size(), 2) << run.boxes.join(QLatin1String("\n---\n")).toStdString();
+        const QString store = funcShortenPath(folder + QStringLiteral("/registry.reg"));
+        const QString expected =
+            uiGerman() ? "Flexoro konnte diese Änderungen nicht speichern; sie gehen verloren, wenn Flexoro jetzt beendet wird:\r\r" +
+                             store + "\r   die Optionen und die Antwortzähler\r\rIm Ordner " + folder + " fehlen die Schreibrechte."
+                       : "Flexoro could not save these changes; they are lost if Flexoro closes now:\r\r" + store +
+                             "\r   the options and the answer counters\r\rThe folder " + folder + " is not writable.";
+        for (const QString& box : run.boxes) EXPECT_TRUE(box.startsWith(expected)) << box.toStdString();
+        EXPECT_EQ(env.readBytes(QStringLiteral("config/flexoro/registry.reg")), before);
+        main.reset();
+    }
 }
 
 TEST_F(NewUser, UnwritableDataFolderGivesOneMessageAndStarts)

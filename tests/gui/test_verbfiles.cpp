@@ -77,6 +77,23 @@ protected:
             procLoadSettings(l);
         }
     }
+    // The boxes a paste of text at the cell shows in a fresh editor (its
+    // edits then discarded).
+    QStringList boxesOfPaste(const QString& text, int row, int column)
+    {
+        auto* w = new TFormVerbsets;
+        w->FormActivate();
+        QApplication::clipboard()->setText(text);
+        w->grid()->setCurrentCell(row, column);
+        boxes.clear();
+        w->procPasteClpbrd();
+        QStringList shown;
+        for (const ShownMessage& m : boxes.shown()) shown << m.text;
+        boxes.answer(MsgResult::No);
+        w->close();
+        delete w;
+        return shown;
+    }
     TestEnv env;
     MessageRecorder boxes;
 };
@@ -272,6 +289,41 @@ TEST_F(VerbFileWindows, EditorSavesInPlaceAndKeepsEditsWhenTheSaveFails)
     delete w;
 }
 
+// Edits discarded (No to the question whether to save them) while the verb
+// file on disk cannot be read any more: the failure is told once, whether
+// the editor goes to another set or closes.
+TEST_F(VerbFileWindows, DiscardedEditsOverABrokenVerbFileTellTheFailureOnce)
+{
+    for (const bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "close" : "another set");
+        setVerbFilePath(env.dataDir() + "/v.ini");
+        procLoadVerbset(sessionCardBox(), sessionVerbSet(), currentVerbset(), false);
+        auto* w = new TFormVerbsets;
+        w->FormActivate();
+        w->grid()->setItem(1, lgGer, new QTableWidgetItem("machen"));
+        ASSERT_TRUE(w->modified());
+        // Another program puts a folder where the verb file was.
+        const QByteArray kept = env.readBytes("data/flexoro/v.ini");
+        ASSERT_TRUE(QFile::remove(env.dataDir() + "/v.ini"));
+        ASSERT_TRUE(QDir().mkdir(env.dataDir() + "/v.ini"));
+        boxes.clear();
+        boxes.answer(MsgResult::No);
+        if (closing) {
+            EXPECT_TRUE(w->close());
+        } else {
+            auto* sets = w->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+            sets->setCurrentIndex(1);
+            emit sets->activated(1);
+        }
+        int told = 0;
+        for (const ShownMessage& m : boxes.shown()) told += m.text.contains(QStringLiteral("Please choose another verbfile"));
+        EXPECT_EQ(told, 1) << boxes.count();
+        delete w;
+        ASSERT_TRUE(QDir().rmdir(env.dataDir() + "/v.ini"));
+        env.writeBytes("data/flexoro/v.ini", kept);
+    }
+}
+
 TEST_F(VerbFileWindows, EditorCopyAndPasteKeepEveryCellInItsColumn)
 {
     auto* w = new TFormVerbsets;
@@ -344,17 +396,71 @@ TEST_F(VerbFileWindows, APasteBeyondTheLastRowSaysHowManyLinesWereNotTaken)
     }
     // The German box.
     setUiGerman(true);
-    auto* w = new TFormVerbsets;
-    w->FormActivate();
-    QApplication::clipboard()->setText(QStringLiteral("a\r\nb\r\nc"));
-    w->grid()->setCurrentCell(998, 0);
-    boxes.clear();
-    w->procPasteClpbrd();
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last(), QStringLiteral("1 Zeile der Zwischenablage wurde nicht eingefügt: ein Verbset fasst höchstens 1000 Verben."));
-    boxes.answer(MsgResult::No);
-    w->close();
-    delete w;
+    EXPECT_EQ(boxesOfPaste(QStringLiteral("a\r\nb\r\nc"), 998, 0),
+              QStringList{QStringLiteral("1 Zeile der Zwischenablage wurde nicht eingefügt: ein Verbset fasst höchstens 1000 Verben.")});
+    setUiGerman(false);
+}
+
+// A paste wider than the shown columns from the current one on: the cells
+// that fit are taken, and a box says how many columns with text were not
+// (empty cells lose nothing; a hidden language takes none), beside the
+// lines beyond the last row when both are cut.
+TEST_F(VerbFileWindows, APasteWiderThanTheColumnsLeftSaysHowManyColumnsWereNotTaken)
+{
+    struct Case {
+        const char* what;
+        int atRow, atColumn;
+        int hidden;          // a language whose column is hidden, or -1
+        QString text;
+        QString told;        // the box, empty for none
+    } const cases[] = {
+        {"two columns over", 0, lgSpa, -1, "a\tb\tc\td",
+         "2 columns of the clipboard were not pasted: from the current column on, the grid shows only 2 columns."},
+        {"one over at the last column", 3, lgLat, -1, "a\tb\r\nc",
+         "1 column of the clipboard was not pasted: from the current column on, the grid shows only 1 column."},
+        {"the widest row counts", 0, lgIta, -1, "a\tb\tc\td\r\ne\tf\tg\th\ti\tj",
+         "2 columns of the clipboard were not pasted: from the current column on, the grid shows only 4 columns."},
+        {"a hidden language takes none", 0, lgIta, lgPor, "a\tb\tc\td",
+         "1 column of the clipboard was not pasted: from the current column on, the grid shows only 3 columns."},
+        {"empty cells beyond lose nothing", 0, lgSpa, -1, "a\tb\t\t\r\nc\td\t", ""},
+        {"a paste that fits", 0, lgGer, -1, "a\tb\tc\td\te\tf\tg\th", ""},
+        {"lines and columns cut", 999, lgLat, -1, "a\tb\r\nc",
+         "1 line of the clipboard was not pasted: a verbset holds at most 1000 verbs.\r"
+         "1 column of the clipboard was not pasted: from the current column on, the grid shows only 1 column."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* w = new TFormVerbsets;
+        w->FormActivate();
+        if (c.hidden >= 0) {
+            static const char* const boxNames[] = {"cbGer", "cbDut", "cbEng", "cbFra", "cbIta", "cbPor", "cbSpa", "cbLat"};
+            w->findChild<QCheckBox*>(QLatin1String(boxNames[c.hidden]))->setChecked(false);
+        }
+        QApplication::clipboard()->setText(c.text);
+        w->grid()->setCurrentCell(c.atRow, c.atColumn);
+        boxes.clear();
+        w->procPasteClpbrd();
+        EXPECT_EQ(w->grid()->item(c.atRow, c.atColumn)->text(), QStringLiteral("a"));
+        if (c.told.isEmpty()) {
+            EXPECT_EQ(boxes.count(), 0) << boxes.last().toStdString();
+        } else {
+            ASSERT_EQ(boxes.count(), 1);
+            EXPECT_EQ(boxes.shown()[0].type, MsgType::Warning);
+            EXPECT_EQ(boxes.last(), c.told);
+        }
+        if (c.hidden >= 0) {
+            EXPECT_FALSE(w->grid()->item(c.atRow, c.hidden) && !w->grid()->item(c.atRow, c.hidden)->text().isEmpty());
+            EXPECT_EQ(w->grid()->item(c.atRow, c.hidden + 1)->text(), QStringLiteral("b"));
+        }
+        boxes.answer(MsgResult::No);
+        w->close();
+        delete w;
+    }
+    // The German box.
+    setUiGerman(true);
+    EXPECT_EQ(boxesOfPaste(QStringLiteral("a\tb\tc"), 0, lgSpa),
+              QStringList{QStringLiteral(
+                  "1 Spalte der Zwischenablage wurde nicht eingefügt: ab der aktuellen Spalte zeigt die Tabelle nur 2 Spalten.")});
     setUiGerman(false);
 }
 

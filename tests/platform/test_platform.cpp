@@ -108,11 +108,19 @@ TEST(Registry, MachineStoreIsReadOnlyAndFailedWritesAreReported)
     EXPECT_EQ(machine.readString("FLEXORO").value_or(""), "DE");
     EXPECT_FALSE(machine.OpenKey("Software\\Borland\\Locales", true));
 
-    // The user's store in a place that cannot be written: opening for writing fails.
+    // The user's store in a place that cannot be written: the values are
+    // held as on a full disk, and the failed write is told.
+    MessageRecorder boxes;
     env.writeFile("blocker", "x");
     setRegistryFilePath(RegRoot::CurrentUser, env.path("blocker/registry.reg"));
     TRegistry user;
-    EXPECT_FALSE(user.OpenKey("Software\\Flexoro", true));
+    ASSERT_TRUE(user.OpenKey("Software\\Flexoro", true));
+    EXPECT_TRUE(user.WriteString("Held", "1"));
+    EXPECT_FALSE(user.CloseKey());
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(registryChangesUnsaved());
+    ASSERT_TRUE(user.OpenKeyReadOnly("Software\\Flexoro"));
+    EXPECT_EQ(user.readString("Held").value_or(""), "1");
 }
 
 TEST(Registry, DamagedFileKeepsEveryReadableValue)
@@ -197,11 +205,12 @@ TEST(Registry, FailedWritesAreReportedOnceUntilAWriteSucceeds)
     EXPECT_EQ(boxes.shown()[0].type, MsgType::Error);
     EXPECT_TRUE(boxes.last().startsWith("Couldn't save file:\r"));
     EXPECT_TRUE(boxes.last().contains("registry.reg"));
-    // Further refused writes in the same run of failures show no more boxes.
+    // Further writes in the same run of failures are held and show no more
+    // boxes.
     ASSERT_TRUE(reg.OpenKey("Software\\Flexoro", false));
-    EXPECT_FALSE(reg.WriteString("Refused", "3"));
-    reg.CloseKey();
-    EXPECT_FALSE(write("Refused"));
+    EXPECT_TRUE(reg.WriteString("Held", "3"));
+    EXPECT_FALSE(reg.CloseKey());
+    EXPECT_FALSE(write("HeldToo"));
     EXPECT_EQ(boxes.count(), 1);
 
     // Once writing works again, the values of the session are stored.
@@ -211,14 +220,15 @@ TEST(Registry, FailedWritesAreReportedOnceUntilAWriteSucceeds)
     ASSERT_TRUE(reg.OpenKeyReadOnly("Software\\Flexoro"));
     QStringList names = reg.GetValueNames();
     names.sort();
-    EXPECT_EQ(names, (QStringList{"Fourth", "Kept", "Second"}));
+    EXPECT_EQ(names, (QStringList{"Fourth", "Held", "HeldToo", "Kept", "Second"}));
     reg.CloseKey();
 
-    // A later failure is reported again, also a write refused on a key that
-    // was opened while the store could not be written.
+    // A later failure is reported again, also on a key that was opened
+    // while the store could not be written.
     block();
     ASSERT_TRUE(reg.OpenKey("Software\\Flexoro", false));
-    EXPECT_FALSE(reg.WriteInteger("Layout1", 1));
+    EXPECT_TRUE(reg.WriteInteger("Layout1", 1));
+    EXPECT_FALSE(reg.CloseKey());
     EXPECT_EQ(boxes.count(), 2);
 }
 
@@ -279,6 +289,51 @@ TEST(RegistryBatch, AFailedOptionIsToldAfterFailedBackgroundStores)
     EXPECT_FALSE(writeOption("Option2"));
     storeInBackground();
     EXPECT_EQ(boxes.count(), 2);
+}
+
+// A store folder without the right to write (read-only for the user) is
+// what a full disk is: the values written are held, the failed write is
+// told once with its reason (the folder, in the UI language), the file
+// keeps its bytes, and the values are written once the folder takes them.
+TEST(Registry, AReadOnlyStoreFolderHoldsItsValuesAsAFullDiskDoes)
+{
+    for (const bool german : {false, true}) {
+        SCOPED_TRACE(german ? "German" : "English");
+        TestEnv env;
+        setUiGerman(german);
+        ASSERT_TRUE(writeOption("Kept"));
+        const QString folder = env.path("config/flexoro");
+        const QByteArray before = env.readBytes("config/flexoro/registry.reg");
+        const ChildRun run = runAsUserWithoutRights(env, [&](MessageRecorder&) {
+            if (!setMode(folder, 0555)) return QStringList{"no chmod"};
+            QStringList notes;
+            TRegistry reg;
+            notes << QString::number(reg.OpenKey("Software\\Flexoro", true)) << QString::number(reg.WriteString("Held", "1"))
+                  << QString::number(reg.CloseKey());
+            FileResult why;
+            notes << QString::number(registryChangesUnsaved(&why)) << why.detail << QString::number(failureMayBeRights(why));
+            notes << QString::number(retryRegistrySave());
+            QFile file(registryFilePath(RegRoot::CurrentUser));
+            notes << QString::number(file.open(QIODevice::ReadOnly) && file.readAll() == before);
+            notes << QString::number(QDir(folder).entryList(QDir::Files | QDir::Hidden).size());
+            // Writable again: the next try stores what was held.
+            setMode(folder, 0755);
+            notes << QString::number(retryRegistrySave()) << QString::number(registryChangesUnsaved());
+            return notes;
+        });
+        const QString reason = german ? "Im Ordner " + folder + " fehlen die Schreibrechte." : "The folder " + folder + " is not writable.";
+        EXPECT_EQ(run.boxes, QStringList{(german ? "Konnte Datei nicht speichern:\r" : "Couldn't save file:\r") +
+                                         funcShortenPath(folder + "/registry.reg") + "\r\r" + reason});
+        // Opened, held, not saved; unsaved for that reason (one of rights);
+        // the retry fails quietly; the file as it was, alone; then saved.
+        EXPECT_EQ(run.notes, (QStringList{"1", "1", "0", "1", reason, "1", "0", "1", "1", "1", "0"}));
+        resetRegistryCache();
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKeyReadOnly("Software\\Flexoro"));
+        EXPECT_EQ(reg.readString("Held").value_or(""), "1");
+        EXPECT_EQ(reg.readString("Kept").value_or(""), "1");
+    }
+    setUiGerman(false);
 }
 
 TEST(Registry, FileThatCannotBeReadIsNeverOverwritten)

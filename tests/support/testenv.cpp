@@ -11,8 +11,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QDirIterator>
+
 #include <csignal>
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -139,28 +143,108 @@ QByteArray readPipeToEnd(int fd)
     return bytes;
 }
 
-QStringList messagesUnderLimit(unsigned long limit, const std::function<void()>& work)
+namespace {
+// Runs work in a forked child once prepare succeeded (else the child ends
+// with status 2); the texts work returned there. status gets the child's
+// wait status.
+QStringList textsOfChild(const std::function<bool()>& prepare, const std::function<QStringList()>& work, int& status)
 {
+    status = 0;
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) return {QStringLiteral("no pipe")};
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(pipeFds[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit r{rlim_t(limit), rlim_t(limit)};
-        if (::setrlimit(RLIMIT_FSIZE, &r) != 0) ::_exit(2);
-        MessageRecorder boxes;
-        work();
-        QStringList texts;
-        for (const ShownMessage& m : boxes.shown()) texts << m.text;
-        const QByteArray text = texts.join(QChar(0)).toUtf8();
+        if (!prepare()) ::_exit(2);
+        const QByteArray text = work().join(QChar(0)).toUtf8();
         if (::write(pipeFds[1], text.constData(), size_t(text.size())) != text.size()) ::_exit(3);
         ::_exit(0);
     }
     ::close(pipeFds[1]);
     const QByteArray text = readPipeToEnd(pipeFds[0]);
-    int status = 0;
     ::waitpid(pid, &status, 0);
     if (text.isEmpty()) return {};
     return QString::fromUtf8(text).split(QChar(0));
+}
+
+QStringList textsOf(const MessageRecorder& boxes)
+{
+    QStringList texts;
+    for (const ShownMessage& m : boxes.shown()) texts << m.text;
+    return texts;
+}
+} // namespace
+
+QStringList messagesUnderLimit(unsigned long limit, const std::function<void()>& work)
+{
+    int status = 0;
+    return textsOfChild(
+        [limit] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit r{rlim_t(limit), rlim_t(limit)};
+            return ::setrlimit(RLIMIT_FSIZE, &r) == 0;
+        },
+        [&work] {
+            MessageRecorder boxes;
+            work();
+            return textsOf(boxes);
+        },
+        status);
+}
+
+bool setMode(const QString& path, unsigned mode) { return ::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0; }
+
+namespace {
+// Hands the test's folder, and everything in it, to uid and gid.
+void handOver(const QString& root, uid_t uid, gid_t gid)
+{
+    if (::lchown(QFile::encodeName(root).constData(), uid, gid) != 0) return;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QByteArray name = QFile::encodeName(it.next());
+        if (::lchown(name.constData(), uid, gid) != 0) return;
+    }
+}
+
+// Makes every folder below root writable for its owner again.
+void openFolders(const QString& root)
+{
+    setMode(root, 0755);
+    QDirIterator it(root, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) setMode(it.next(), 0755);
+}
+} // namespace
+
+ChildRun runAsUserWithoutRights(const TestEnv& env, const std::function<QStringList(MessageRecorder& boxes)>& work)
+{
+    constexpr uid_t Nobody = 65534;
+    const bool administrator = ::geteuid() == 0;
+    if (administrator) {
+        handOver(env.root(), Nobody, Nobody);
+        // The way down to the test's folder is open to anyone (a temporary
+        // folder is the test's alone).
+        setMode(env.root(), 0755);
+    }
+    int status = 0;
+    const QStringList parts = textsOfChild(
+        [administrator] {
+            return !administrator || (::setgroups(0, nullptr) == 0 && ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0);
+        },
+        [&work] {
+            MessageRecorder boxes;
+            const QStringList notes = work(boxes);
+            QStringList texts = textsOf(boxes);
+            texts << QStringLiteral("--notes--") << notes;
+            return texts;
+        },
+        status);
+    openFolders(env.root());
+    if (administrator) handOver(env.root(), ::getuid(), ::getgid());
+    ChildRun run;
+    const qsizetype split = parts.indexOf(QStringLiteral("--notes--"));
+    run.boxes = split < 0 ? parts : parts.mid(0, split);
+    if (split >= 0) run.notes = parts.mid(split + 1);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        run.notes << QStringLiteral("child status %1").arg(status);
+    return run;
 }

@@ -92,6 +92,21 @@ private:
 // child closes it; fd is closed.
 QByteArray readPipeToEnd(int fd);
 
+// Runs work in a child process of a user whom the permission bits bind: the
+// test's own user, or the user nobody when the test runs as the
+// administrator (who may write anywhere; the test's folder is then handed
+// to nobody first). A folder of mode 0555 is read-only for it, as for any
+// user. The child's boxes (work may queue their answers) and the notes work
+// returns, as it saw them; an exit status other than 0 is a note of its own. The test's folder is given
+// back to the test's user, writable, afterwards.
+struct ChildRun {
+    QStringList boxes;
+    QStringList notes;
+};
+ChildRun runAsUserWithoutRights(const TestEnv& env, const std::function<QStringList(MessageRecorder& boxes)>& work);
+// Gives path the mode (chmod); false when it cannot.
+bool setMode(const QString& path, unsigned mode);
+
 #include <ostream>
 // Readable QString values in test failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -485,21 +485,42 @@ void TFormVerbsets::procPasteClpbrd()
     setModified(true);
     FormResize();
     sgVerbs->setFocus();
-    // Rows below the last one of the grid are not taken: said, as the
-    // append says it at the last row (empty lines lose nothing).
+    // Rows below the last one of the grid, and cells beyond the last shown
+    // column, are not taken: said, as the append says it at the last row
+    // (empty lines and empty cells lose nothing).
     int left = 0;
     for (qsizetype i = Rows - r0; i < rows.size(); ++i)
         left += std::any_of(rows[i].cbegin(), rows[i].cend(), [](const QString& cell) { return !cell.isEmpty(); });
+    int rightOver = 0;   // columns with text beyond the last shown one, in the rows taken
+    for (qsizetype i = 0; i < rows.size() && i < Rows - r0; ++i)
+        for (qsizetype k = rows[i].size() - 1; k >= columns.size(); --k)
+            if (!rows[i][k].isEmpty()) {
+                rightOver = std::max(rightOver, int(k - columns.size() + 1));
+                break;
+            }
+    QStringList told;
     if (left > 0)
-        showMessage(MsgType::Warning,
-                    left == 1 ? uiText("1 Zeile der Zwischenablage wurde nicht eingefügt: ein Verbset fasst höchstens 1000 Verben.",
-                                       "1 line of the clipboard was not pasted: a verbset holds at most 1000 verbs.")
-                              : uiText(QStringLiteral("%1 Zeilen der Zwischenablage wurden nicht eingefügt: ein Verbset fasst "
-                                                      "höchstens 1000 Verben."),
-                                       QStringLiteral("%1 lines of the clipboard were not pasted: a verbset holds at most "
-                                                      "1000 verbs."))
-                                    .arg(left),
-                    mbOK);
+        told << (left == 1 ? uiText("1 Zeile der Zwischenablage wurde nicht eingefügt: ein Verbset fasst höchstens 1000 Verben.",
+                                    "1 line of the clipboard was not pasted: a verbset holds at most 1000 verbs.")
+                           : uiText(QStringLiteral("%1 Zeilen der Zwischenablage wurden nicht eingefügt: ein Verbset fasst "
+                                                   "höchstens 1000 Verben."),
+                                    QStringLiteral("%1 lines of the clipboard were not pasted: a verbset holds at most "
+                                                   "1000 verbs."))
+                                 .arg(left));
+    if (rightOver > 0) {
+        const int shown = int(columns.size());
+        told << (rightOver == 1 ? uiText("1 Spalte der Zwischenablage wurde nicht eingefügt: ",
+                                         "1 column of the clipboard was not pasted: ")
+                                : uiText(QStringLiteral("%1 Spalten der Zwischenablage wurden nicht eingefügt: "),
+                                         QStringLiteral("%1 columns of the clipboard were not pasted: "))
+                                      .arg(rightOver)) +
+                    (shown == 1 ? uiText("ab der aktuellen Spalte zeigt die Tabelle nur 1 Spalte.",
+                                         "from the current column on, the grid shows only 1 column.")
+                                : uiText(QStringLiteral("ab der aktuellen Spalte zeigt die Tabelle nur %1 Spalten."),
+                                         QStringLiteral("from the current column on, the grid shows only %1 columns."))
+                                      .arg(shown));
+    }
+    if (!told.isEmpty()) showMessage(MsgType::Warning, told.join(QLatin1Char('\r')), mbOK);
 }
 
 void TFormVerbsets::procDeleteCells()
