@@ -504,8 +504,9 @@ QStringList singleWords(TLanguage lang, const QString& verb, const QString& form
 }
 
 // Calls visit(mode, tense, person, form) for every cell of verb, in both
-// genders where the language has them, and with US English too.
-template <typename Visit> void eachForm(TLanguage lang, const QString& verb, Visit visit)
+// genders where the language has them (the masculine only when asked), and
+// with US English too.
+template <typename Visit> void eachForm(TLanguage lang, const QString& verb, Visit visit, bool masculineOnly = false)
 {
     const TLanguageDescription& d = languageDescription(lang);
     for (bool us : {false, true}) {
@@ -514,7 +515,7 @@ template <typename Visit> void eachForm(TLanguage lang, const QString& verb, Vis
         s.usEnglish = us;
         const std::unique_ptr<TEngine> engine = makeEngine(lang, s);
         for (bool masculine : {true, false}) {
-            if (!masculine && !d.genderedForms) break;
+            if (!masculine && (!d.genderedForms || masculineOnly)) break;
             TConjugationRequest r;
             r.verb = verb;
             r.masculine = masculine;
@@ -761,19 +762,27 @@ void collectWhole(TLanguage lang, const QString& verb, QSet<QString>& whole, QSt
 {
     const TParticipleAgreement& agreement = participleAgreement(lang);
     static const QRegularExpression between(QStringLiteral("[,/]"));
-    eachForm(lang, verb, [&](TMode m, TTense t, TPerson, const QString& form) {
-        for (const QString& w : singleWords(lang, verb, form)) {
-            whole.insert(w);
-            const bool agrees = std::any_of(agreement.cells.begin(), agreement.cells.end(),
-                                            [&](const TCellRef& c) { return c.mode == m && c.tense == t; });
-            const QString ending = QString::fromUtf16(agreement.ending);
-            if (agreeing && agrees && w.endsWith(ending) && w.size() > ending.size())
-                for (const char16_t* e : agreement.endings) {
-                    const QString stem = w.chopped(ending.size());
-                    if (QStringView(e) == u"s" && QStringView(agreement.noPluralSAfter).contains(stem.back())) continue;
-                    if (!agreeing->contains(stem + QString::fromUtf16(e))) *agreeing << stem + QString::fromUtf16(e);
-                }
-        }
+    // The participle agrees as the masculine singular shows it.
+    if (agreeing)
+        eachForm(
+            lang, verb,
+            [&](TMode m, TTense t, TPerson, const QString& form) {
+                const bool agrees = std::any_of(agreement.cells.begin(), agreement.cells.end(),
+                                                [&](const TCellRef& c) { return c.mode == m && c.tense == t; });
+                const QString ending = QString::fromUtf16(agreement.ending);
+                if (agrees)
+                    for (const QString& w : singleWords(lang, verb, form))
+                        if (w.endsWith(ending) && w.size() > ending.size())
+                            for (const char16_t* e : agreement.endings) {
+                                const QString stem = w.chopped(ending.size());
+                                if (QStringView(e) == u"s" && QStringView(agreement.noPluralSAfter).contains(stem.back()))
+                                    continue;
+                                if (!agreeing->contains(stem + QString::fromUtf16(e))) *agreeing << stem + QString::fromUtf16(e);
+                            }
+            },
+            true);
+    eachForm(lang, verb, [&](TMode, TTense, TPerson, const QString& form) {
+        for (const QString& w : singleWords(lang, verb, form)) whole.insert(w);
         if (compound)
             for (const QString& part : form.split(between)) {
                 const QStringList words = str::lowerAnsi(part).split(QLatin1Char(' '), Qt::SkipEmptyParts);

@@ -213,6 +213,7 @@ TKnownForms::~TKnownForms() = default;
 template <typename Visit> void TKnownForms::conjugateEach(const QString& verb, bool wordsOnly, Visit visit)
 {
     const TLanguageDescription& d = languageDescription(m_lang);
+    const TParticipleAgreement& agreement = participleAgreement(m_lang);
     const char* variant = d.search.variantSwitch;
     for (int v = 0; v < (variant ? 2 : 1); ++v) {
         if (variant) {
@@ -220,12 +221,18 @@ template <typename Visit> void TKnownForms::conjugateEach(const QString& verb, b
             if (bool* field = engineSwitchField(s, m_lang, variant)) *field = v == 1;
             m_engine->setSettings(s);
         }
+        // The feminine forms differ in the participle, which the index
+        // makes agree (andata, allée), except in a reflexive verb's
+        // participle with its pronoun attached (alzatami).
+        bool reflexive = false;
         for (bool masculine : {true, false}) {
-            if (!masculine && !d.genderedForms) break;
+            if (!masculine && (!d.genderedForms || (!agreement.cells.empty() && !reflexive))) break;
             TConjugationRequest request;
             request.verb = verb;
             request.masculine = masculine;
-            if (!m_engine->conjugate(request).ok) continue;
+            const TConjugation& result = m_engine->conjugate(request);
+            if (!result.ok) continue;
+            reflexive = result.reflexive;
             for (TMode m = 0; m < ModeCount; ++m)
                 for (TTense t = 0; t < TenseCount; ++t) {
                     // The persons of a cell often share its form (a
@@ -315,14 +322,15 @@ TKnownForms::TKnownForms(TLanguage lang, const QStringList& verbs, const TEngine
     // A word of one verb's compound forms names it unless another verb has
     // it as a whole form ("vis" of velle, not nolle for "non vis").
     std::sort(m_entries.begin(), m_entries.end());
-    const size_t wholeCount = m_entries.size();
+    m_entries.erase(std::unique(m_entries.begin(), m_entries.end()), m_entries.end());
+    const qsizetype wholeCount = qsizetype(m_entries.size());
     for (const Entry& e : parts)
         if (partOwner.value(e.key) == int(e.verb) &&
-            !std::binary_search(m_entries.begin(), m_entries.begin() + qsizetype(wholeCount), Entry{e.key, 0},
+            !std::binary_search(m_entries.begin(), m_entries.begin() + wholeCount, Entry{e.key, 0},
                                 [](const Entry& a, const Entry& b) { return a.key < b.key; }))
             m_entries.push_back(e);
-    std::sort(m_entries.begin(), m_entries.end());
-    m_entries.erase(std::unique(m_entries.begin(), m_entries.end()), m_entries.end());
+    std::sort(m_entries.begin() + wholeCount, m_entries.end());
+    std::inplace_merge(m_entries.begin(), m_entries.begin() + wholeCount, m_entries.end());
     m_entries.shrink_to_fit();
 }
 
