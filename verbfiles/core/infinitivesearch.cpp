@@ -177,7 +177,12 @@ QString stars(int n) { return QString(n, QLatin1Char('*')); }
 // made of more of the word holds a letter foreign to it and is no result.
 qsizetype writtenStart(TLanguage lang, QStringView word)
 {
-    const QStringView letters(languageLetters(lang));
+    static const std::array<QString, LanguageCount> written = [] {
+        std::array<QString, LanguageCount> all;
+        for (TLanguage l : AllLanguages) all[l] = QString::fromUtf16(languageLetters(l));
+        return all;
+    }();
+    const QString& letters = written[lang];
     static const QString vowels = QStringLiteral("aeiouy");
     for (qsizetype i = 0; i < word.size(); ++i) {
         const QChar c = word[i].toLower();
