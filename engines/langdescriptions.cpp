@@ -524,3 +524,18 @@ const TParticipleAgreement& participleAgreement(TLanguage lang)
         TParticipleAgreement{{{3, 1}, {3, 2}, {4, 1}}, u"us", {u"a", u"um", u"i", u"ae"}}};
     return agreement[lang];
 }
+
+const std::vector<const char16_t*>& hyphenatedPronouns(TLanguage lang)
+{
+    static const std::array<std::vector<const char16_t*>, LanguageCount> pronouns = {
+        std::vector<const char16_t*>{},
+        {},
+        {},
+        {u"moi", u"toi", u"lui", u"nous", u"vous", u"leur", u"le", u"la", u"les", u"en", u"y"},
+        {},
+        {u"me", u"te", u"se", u"nos", u"vos", u"lhe", u"lhes", u"o", u"a", u"os", u"as", u"lo", u"la", u"los", u"las",
+         u"no", u"na", u"nos", u"nas"},
+        {},
+        {}};
+    return pronouns[lang];
+}

@@ -1,7 +1,7 @@
 #pragma once
 // How a language writes its words, beside its description
 // (engines/langdescription.h): the letters its forms can hold and how its
-// participles agree.
+// participles agree, the pronouns it joins by a hyphen.
 #include "engines/langdescription.h"
 #include "language/languages.h"
 
@@ -24,3 +24,7 @@ struct TParticipleAgreement {
     const char16_t* noPluralSAfter = u"";
 };
 const TParticipleAgreement& participleAgreement(TLanguage lang);
+
+// The pronouns the language joins to a verb's form by a hyphen (Portuguese
+// lava-se, lavar-se-ia; French lève-toi, allez-vous-en); empty for none.
+const std::vector<const char16_t*>& hyphenatedPronouns(TLanguage lang);

@@ -969,6 +969,7 @@ TEST_F(InfinitiveSearch, FormsWithPronounsAgreeingParticiplesAndBaseVerbs)
         // A pronoun joined by a hyphen or elided belongs to the verb.
         {lgPor, u"lava-se", true, {u"Verb: LAVAR-SE"}},
         {lgPor, u"sentou-se", true, {u"Verb: SENTAR-SE"}},
+        {lgFra, u"l\u00E8ve-toi", true, {u"Verb: LEVER"}},
         {lgFra, u"s'appelle", true, {u"Verb: APPELER"}},
         {lgFra, u"s\u2019appelle", true, {u"Verb: APPELER"}},
         {lgIta, u"va'", true, {u"Verb: ANDARE"}},
@@ -1011,6 +1012,10 @@ TEST_F(InfinitiveSearch, FormsWithPronounsAgreeingParticiplesAndBaseVerbs)
         EXPECT_EQ(group.mid(0, expected.size()), expected);
     }
     // Searched in every language: French knows "faites", and Latin makes up
-    // no (fait)esse beside it.
-    expectVerbLines({{u"faites", true, {u"Verb: FAIRE"}}, {u"faites", false, {u"Verb: FAIRE"}}}, shippedFileVerbs());
+    // no (fait)esse beside it; "-se" is no pronoun French joins by a hyphen
+    // (no French lava: laver).
+    expectVerbLines({{u"faites", true, {u"Verb: FAIRE"}},
+                     {u"faites", false, {u"Verb: FAIRE"}},
+                     {u"lava-se", true, {u"Verb: LAVAR-SE"}}},
+                    shippedFileVerbs());
 }

@@ -1003,17 +1003,22 @@ bool TInfinitiveSearch::writeLanguage(const LanguageHits& hits, const QString& w
 
 namespace {
 
-// What a typed word names as a verb's form: without an elided pronoun
-// before it (s'appelle: appelle), a pronoun joined by a hyphen after it
-// (lava-se, sentou-se: lava, sentou) or the apostrophe that ends it (va':
-// va).
-QString verbPart(const QString& typed)
+// What a typed word names as a verb's form in a language: without an
+// elided pronoun before it (s'appelle: appelle), a pronoun the language
+// joins by a hyphen after it (Portuguese lava-se, sentou-se: lava, sentou;
+// French lève-toi: lève) or the apostrophe that ends it (va': va).
+QString verbPart(TLanguage lang, const QString& typed)
 {
     QString word = typed;
     const qsizetype apostrophe = word.lastIndexOf(QLatin1Char('\''), word.size() - 2);
     if (apostrophe >= 0) word.remove(0, apostrophe + 1);
     const qsizetype hyphen = word.indexOf(QLatin1Char('-'));
-    if (hyphen > 0) word.truncate(hyphen);
+    if (hyphen > 0) {
+        const QStringView pronoun = QStringView(word).mid(hyphen + 1).split(QLatin1Char('-')).front();
+        const std::vector<const char16_t*>& joined = hyphenatedPronouns(lang);
+        if (std::any_of(joined.begin(), joined.end(), [&](const char16_t* p) { return pronoun == QStringView(p); }))
+            word.truncate(hyphen);
+    }
     if (word.endsWith(QLatin1Char('\''))) word.chop(1);
     return word;
 }
@@ -1022,7 +1027,6 @@ QString verbPart(const QString& typed)
 
 QStringList TInfinitiveSearch::run(const QString& typed)
 {
-    const QString word = verbPart(typed);
     // The Portuguese cells give their simple and second-person forms, and
     // every form searched is active.
     TSwitchGuard pretPerf(lgPor, "PretPerf", true);
@@ -1034,7 +1038,7 @@ QStringList TInfinitiveSearch::run(const QString& typed)
     out << stars(61) << uiText("Gesuchte Verbform: ", "searched verbform: ") + str::upperAnsi(typed) << stars(61);
     std::vector<LanguageHits> languages;
     for (TLanguage lang : AllLanguages)
-        if (m_settings.languages[lang]) languages.push_back(searchLanguage(lang, typed, word));
+        if (m_settings.languages[lang]) languages.push_back(searchLanguage(lang, typed, verbPart(lang, typed)));
     // With only the best results, a word that is a form of a verb of some
     // language's lists is not also offered as a guessed regular verb.
     const bool listMatch = m_settings.showBest &&
