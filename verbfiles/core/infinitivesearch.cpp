@@ -145,8 +145,13 @@ QString details(TLanguage lang, const Cell& cell, int person)
 // rest. (A verb's name may hold a hyphen: lavar-se.)
 qsizetype keyEnd(const QString& line)
 {
-    const qsizetype dash = line.indexOf(QLatin1String(" -"));
-    return dash < 0 ? line.indexOf(QLatin1Char('-')) : dash + 1;
+    qsizetype dash = line.indexOf(QLatin1Char('-'));
+    while (dash > 0 && line[dash - 1] != QLatin1Char(' ')) {
+        const qsizetype next = line.indexOf(QLatin1Char('-'), dash + 1);
+        if (next < 0) return dash;
+        dash = next;
+    }
+    return dash;
 }
 QString lineKey(const QString& line)
 {
