@@ -1,4 +1,5 @@
 #include "engines/langdescription.h"
+#include "engines/langwriting.h"
 
 #include "engines/langmodule.h"
 
@@ -499,4 +500,42 @@ const char* TLanguageDescription::captionOf(TMode mode, TTense tense, bool uiGer
     const TTenseDescription* t = find(mode, tense);
     if (!t) return "";
     return !uiGerman && t->captionEnglish ? t->captionEnglish : t->caption;
+}
+
+const char16_t* languageLetters(TLanguage lang)
+{
+    static const std::array<const char16_t*, LanguageCount> letters = {
+        u"äöüß", u"éèëïöü", u"", u"àâæçéèêëîïôœùûüÿ", u"àèéìíîòóùú", u"áâãàçéêíóôõúü", u"áéíóúüñ", u""};
+    return letters[lang];
+}
+
+const TParticipleAgreement& participleAgreement(TLanguage lang)
+{
+    static const std::array<TParticipleAgreement, LanguageCount> agreement = {
+        TParticipleAgreement{},
+        TParticipleAgreement{},
+        TParticipleAgreement{},
+        TParticipleAgreement{{{3, 1}}, u"", {u"e", u"s", u"es"}, u"sx"},
+        TParticipleAgreement{{{3, 1}}, u"o", {u"a", u"i", u"e"}},
+        TParticipleAgreement{{{3, 1}}, u"o", {u"a", u"os", u"as"}},
+        TParticipleAgreement{{{3, 1}}, u"o", {u"a", u"os", u"as"}},
+        // The future and perfect participles and the gerundive, in the
+        // nominative: facturus, factus, faciendus.
+        TParticipleAgreement{{{3, 1}, {3, 2}, {4, 1}}, u"us", {u"a", u"um", u"i", u"ae"}}};
+    return agreement[lang];
+}
+
+const std::vector<const char16_t*>& hyphenatedPronouns(TLanguage lang)
+{
+    static const std::array<std::vector<const char16_t*>, LanguageCount> pronouns = {
+        std::vector<const char16_t*>{},
+        {},
+        {},
+        {u"moi", u"toi", u"lui", u"nous", u"vous", u"leur", u"le", u"la", u"les", u"en", u"y"},
+        {},
+        {u"me", u"te", u"se", u"nos", u"vos", u"lhe", u"lhes", u"o", u"a", u"os", u"as", u"lo", u"la", u"los", u"las",
+         u"no", u"na", u"nos", u"nas"},
+        {},
+        {}};
+    return pronouns[lang];
 }

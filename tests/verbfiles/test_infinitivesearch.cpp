@@ -3,6 +3,7 @@
 // measure, best-only and similar modes, and the result text.
 #include "appcore/settings.h"
 #include "engines/langmodule.h"
+#include "engines/langwriting.h"
 #include "language/languages.h"
 #include "language/uitexts.h"
 #include "platform/textfile.h"
@@ -13,6 +14,7 @@
 #include "language/strutil.h"
 
 #include <QHash>
+#include <QSet>
 #include <QRegularExpression>
 
 #include <QCryptographicHash>
@@ -184,18 +186,47 @@ TEST_F(InfinitiveSearch, SimilarityTable)
     }
 }
 
+// The window's check of the typed text: letters of the eight languages in
+// either case (lower-cased), a hyphen between two letters, an apostrophe
+// (typed straight or typographic) after one.
 TEST_F(InfinitiveSearch, InputChecks)
 {
-    QString word;
-    EXPECT_EQ(funcPrepareSearchWord("  GinG ", word), TSearchInput::Ok);
-    EXPECT_EQ(word, "ging");
-    EXPECT_EQ(funcPrepareSearchWord("Été", word), TSearchInput::Ok);
-    EXPECT_EQ(word, "Été");
-    EXPECT_EQ(funcPrepareSearchWord("   ", word), TSearchInput::Empty);
-    EXPECT_EQ(funcPrepareSearchWord("habe gemacht", word), TSearchInput::Blank);
-    EXPECT_EQ(funcPrepareSearchWord("l'eau", word), TSearchInput::BadChar);
-    EXPECT_EQ(funcPrepareSearchWord("a1", word), TSearchInput::BadChar);
-    EXPECT_EQ(funcPrepareSearchWord("noël", word), TSearchInput::BadChar);
+    struct Case {
+        const char16_t* typed;
+        TSearchInput input;
+        const char16_t* word;   // as checked, where Ok
+    };
+    const Case cases[] = {
+        {u"  GinG ", TSearchInput::Ok, u"ging"},
+        {u"\u00C9t\u00E9", TSearchInput::Ok, u"\u00E9t\u00E9"},             // Été
+        {u"ge\u00EBist", TSearchInput::Ok, u"ge\u00EBist"},                  // geëist
+        {u"CRE\u00CBERDE", TSearchInput::Ok, u"cre\u00EBerde"},              // CREËERDE
+        {u"gee\u0308ist", TSearchInput::Ok, u"ge\u00EBist"},                 // e + combining diaeresis
+        {u"C\u0152UR", TSearchInput::Ok, u"c\u0153ur"},                      // CŒUR
+        {u"lava-se", TSearchInput::Ok, u"lava-se"},
+        {u"lavar-se-ia", TSearchInput::Ok, u"lavar-se-ia"},
+        {u"s'appelle", TSearchInput::Ok, u"s'appelle"},
+        {u"s\u2019appelle", TSearchInput::Ok, u"s'appelle"},
+        {u"va'", TSearchInput::Ok, u"va'"},
+        {u"   ", TSearchInput::Empty, nullptr},
+        {u"habe gemacht", TSearchInput::Blank, nullptr},
+        {u"a1", TSearchInput::BadChar, nullptr},
+        {u"-se", TSearchInput::BadChar, nullptr},
+        {u"lava-", TSearchInput::BadChar, nullptr},
+        {u"lava--se", TSearchInput::BadChar, nullptr},
+        {u"'s", TSearchInput::BadChar, nullptr},
+        {u"va''", TSearchInput::BadChar, nullptr},
+        {u"\u00F0a", TSearchInput::BadChar, nullptr},                         // ð: no language writes it
+        {u"\u03B1", TSearchInput::BadChar, nullptr},
+    };
+    for (const Case& c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        QString word;
+        EXPECT_EQ(funcPrepareSearchWord(typed, word), c.input) << typed.toStdString();
+        if (c.word) {
+            EXPECT_EQ(word, QString::fromUtf16(c.word)) << typed.toStdString();
+        }
+    }
 }
 
 TEST_F(InfinitiveSearch, RestoresTheEngineSwitches)
@@ -454,9 +485,12 @@ QStringList singleWords(TLanguage lang, const QString& verb, const QString& form
     const QStringList all = form.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QString last = all.isEmpty() ? QString() : all.back().toLower();
     const int particles = settingsSectionHeaders(lang).indexOf(QStringLiteral("[PRÄPOSITIONEN]"));
-    const bool separable = all.size() > 1 && particles >= 0 && verb.startsWith(last) && verb != last &&
-                           sectionList(lang, particles).contains(last);
     static const QRegularExpression between(QStringLiteral("[,/]"));
+    // (The particle ends an alternative of two words or more: "nah, nahe"
+    // has none.)
+    const bool separable = all.size() > 1 && particles >= 0 && verb.startsWith(last) && verb != last &&
+                           sectionList(lang, particles).contains(last) &&
+                           form.split(between).back().split(QLatin1Char(' '), Qt::SkipEmptyParts).size() > 1;
     for (const QString& part : form.split(between)) {
         QStringList w = part.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (separable && !w.isEmpty()) {
@@ -470,8 +504,9 @@ QStringList singleWords(TLanguage lang, const QString& verb, const QString& form
 }
 
 // Calls visit(mode, tense, person, form) for every cell of verb, in both
-// genders where the language has them, and with US English too.
-template <typename Visit> void eachForm(TLanguage lang, const QString& verb, Visit visit)
+// genders where the language has them (the masculine only when asked), and
+// with US English too.
+template <typename Visit> void eachForm(TLanguage lang, const QString& verb, Visit visit, bool masculineOnly = false)
 {
     const TLanguageDescription& d = languageDescription(lang);
     for (bool us : {false, true}) {
@@ -480,7 +515,7 @@ template <typename Visit> void eachForm(TLanguage lang, const QString& verb, Vis
         s.usEnglish = us;
         const std::unique_ptr<TEngine> engine = makeEngine(lang, s);
         for (bool masculine : {true, false}) {
-            if (!masculine && !d.genderedForms) break;
+            if (!masculine && (!d.genderedForms || masculineOnly)) break;
             TConjugationRequest r;
             r.verb = verb;
             r.masculine = masculine;
@@ -711,4 +746,299 @@ TEST_F(InfinitiveSearch, EachStandardVariantFindsTheVerb)
         EXPECT_TRUE(verbLines(text).contains(QString::fromUtf8(c.verbLine))) << c.word << "\n" << text.toStdString();
     }
     EXPECT_EQ(boxes.count(), 0);
+}
+
+namespace {
+
+// A word as the search reads it: without an elided pronoun before it
+// (m'appelle: appelle).
+QString unelided(const QString& word)
+{
+    const qsizetype apostrophe = word.lastIndexOf(QLatin1Char('\''), word.size() - 2);
+    return apostrophe < 0 ? word : word.mid(apostrophe + 1);
+}
+
+// What a learner types from the tables of a verb: each form as shown that
+// is one word (lava-se, siéntate, va', j'appelle; a separable verb's parts
+// joined), the other genders and numbers of its participles (fatti,
+// mangés), and each word of a compound form that is the verb's own (gemacht
+// in "habe gemacht", alzino in "si alzino": a whole form of the verb or of
+// the verb without its attached pronoun).
+struct LearnerWords {
+    QStringList whole, agreeing, own;
+};
+
+// The verb without the pronoun a reflexive verb writes onto it (alzarsi:
+// alzare, sentarse: sentar, lavar-se: lavar); the verb itself otherwise.
+QString withoutAttachedPronoun(TLanguage lang, const QString& verb)
+{
+    if (lang == lgIta && verb.endsWith(QLatin1String("rsi")))
+        return verb.chopped(3) + (verb.chopped(3).endsWith(QLatin1Char('o')) || verb.chopped(3).endsWith(QLatin1Char('u'))
+                                      ? QStringLiteral("rre")
+                                      : QStringLiteral("re"));
+    if (lang == lgSpa && verb.endsWith(QLatin1String("rse"))) return verb.chopped(2);
+    if (lang == lgPor && verb.endsWith(QLatin1String("-se"))) return verb.chopped(3);
+    return verb;
+}
+
+void collectWhole(TLanguage lang, const QString& verb, QSet<QString>& whole, QStringList* agreeing, QStringList* compound)
+{
+    const TParticipleAgreement& agreement = participleAgreement(lang);
+    static const QRegularExpression between(QStringLiteral("[,/]"));
+    // The participle agrees as the masculine singular shows it.
+    if (agreeing)
+        eachForm(
+            lang, verb,
+            [&](TMode m, TTense t, TPerson, const QString& form) {
+                const bool agrees = std::any_of(agreement.cells.begin(), agreement.cells.end(),
+                                                [&](const TCellRef& c) { return c.mode == m && c.tense == t; });
+                const QString ending = QString::fromUtf16(agreement.ending);
+                if (agrees)
+                    for (const QString& w : singleWords(lang, verb, form))
+                        if (w.endsWith(ending) && w.size() > ending.size())
+                            for (const char16_t* e : agreement.endings) {
+                                const QString stem = w.chopped(ending.size());
+                                if (QStringView(e) == u"s" && QStringView(agreement.noPluralSAfter).contains(stem.back()))
+                                    continue;
+                                if (!agreeing->contains(stem + QString::fromUtf16(e))) *agreeing << stem + QString::fromUtf16(e);
+                            }
+            },
+            true);
+    eachForm(lang, verb, [&](TMode, TTense, TPerson, const QString& form) {
+        for (const QString& w : singleWords(lang, verb, form)) whole.insert(w);
+        if (compound)
+            for (const QString& part : form.split(between)) {
+                const QStringList words = str::lowerAnsi(part).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                if (words.size() > 1)
+                    for (const QString& w : words)
+                        if (!compound->contains(w)) *compound << w;
+            }
+    });
+}
+
+LearnerWords learnerWords(TLanguage lang, const QString& verb)
+{
+    LearnerWords out;
+    QSet<QString> whole, plainWhole;
+    QStringList compound;
+    collectWhole(lang, verb, whole, &out.agreeing, &compound);
+    const QString plain = withoutAttachedPronoun(lang, verb);
+    if (plain != verb) collectWhole(lang, plain, plainWhole, nullptr, nullptr);
+    QSet<QString> wholeUnelided;
+    for (const QString& w : std::as_const(whole)) wholeUnelided.insert(unelided(w));
+    out.whole = QStringList(whole.begin(), whole.end());
+    out.whole.sort();
+    out.agreeing.removeIf([&](const QString& w) { return whole.contains(w); });
+    for (const QString& w : std::as_const(compound)) {
+        const QString u = unelided(w);
+        if (!whole.contains(w) && (wholeUnelided.contains(u) || plainWhole.contains(u))) out.own << w;
+    }
+    return out;
+}
+
+} // namespace
+
+// Every letter of every form of every verb the program knows (the shipped
+// verb file's and the settings lists'), in every cell, both genders and
+// both voices, is a letter its language writes, and so one the window's
+// check lets through.
+TEST_F(InfinitiveSearch, EveryLetterOfEveryFormIsALetterOfItsLanguage)
+{
+    const std::array<QStringList, LanguageCount> fileVerbs = shippedFileVerbs();
+    for (TLanguage lang : AllLanguages) {
+        SCOPED_TRACE(LanguageSuffixes[lang].toStdString());
+        const QString letters = QString::fromUtf16(languageLetters(lang));
+        QSet<QChar> foreign;
+        QString example;
+        int forms = 0;
+        for (const QString& verb : knownVerbList(lang, fileVerbs[lang]))
+            for (TVoice voice : {vcActive, vcPassive}) {
+                const std::unique_ptr<TEngine> engine = makeEngine(lang, languageEngine(lang).settings());
+                for (bool masculine : {true, false}) {
+                    TConjugationRequest r;
+                    r.verb = verb;
+                    r.voice = voice;
+                    r.masculine = masculine;
+                    if (!engine->conjugate(r).ok) continue;
+                    for (TMode m = 0; m < ModeCount; ++m)
+                        for (TTense t = 0; t < TenseCount; ++t)
+                            for (TPerson p = 0; p < PersonCount; ++p) {
+                                const QString form = str::lowerAnsi(engine->form(m, t, p));
+                                ++forms;
+                                for (QChar c : form)
+                                    if (c.isLetter() && (c < QLatin1Char('a') || c > QLatin1Char('z')) && !letters.contains(c)) {
+                                        if (!foreign.contains(c)) example += verb + QStringLiteral(": ") + form + QLatin1Char('\n');
+                                        foreign.insert(c);
+                                    }
+                            }
+                }
+            }
+        EXPECT_TRUE(foreign.isEmpty()) << example.toStdString();
+        EXPECT_GT(forms, 100000);
+        // Each of them passes the window's check.
+        for (QChar c : letters) {
+            QString word;
+            EXPECT_EQ(funcPrepareSearchWord(QStringLiteral("a") + c, word), TSearchInput::Ok) << QString(c).toStdString();
+            EXPECT_EQ(funcPrepareSearchWord(QStringLiteral("a") + str::upperAnsi(QString(c)), word), TSearchInput::Ok);
+        }
+    }
+}
+
+// Every word a learner types from the tables of every verb of the shipped
+// verb file and of every tenth further verb of the settings lists, in every
+// language: the window's check takes it as it is, and the verbs the index
+// names for it hold its verb (a word two verbs share names both).
+TEST_F(InfinitiveSearch, EveryWordALearnerTypesIsTakenAndNamesItsVerb)
+{
+    const std::array<QStringList, LanguageCount> fileVerbs = shippedFileVerbs();
+    for (TLanguage lang : AllLanguages) {
+        SCOPED_TRACE(LanguageSuffixes[lang].toStdString());
+        TKnownForms& index = knownForms(lang, fileVerbs[lang]);
+        const QSet<QString> ofFile(fileVerbs[lang].begin(), fileVerbs[lang].end());
+        int refused = 0, missed = 0, words = 0, listed = 0;
+        QString examples;
+        for (const QString& verb : index.verbs()) {
+            if (!ofFile.contains(verb) && listed++ % 10 != 0) continue;
+            const LearnerWords typed = learnerWords(lang, verb);
+            const QString plain = withoutAttachedPronoun(lang, verb);
+            for (const QStringList* list : {&typed.whole, &typed.agreeing, &typed.own})
+                for (const QString& w : *list) {
+                    ++words;
+                    QString checked;
+                    if (funcPrepareSearchWord(w, checked) != TSearchInput::Ok || checked != w) {
+                        if (++refused < 10) examples += QStringLiteral("refused ") + w + QLatin1Char('\n');
+                        continue;
+                    }
+                    QStringList named;
+                    for (int i : index.candidates(w)) named << index.verbs()[i];
+                    if (named.isEmpty())   // the search then takes the verb's part (lava of lava-se)
+                        for (int i : index.candidates(w.section(QLatin1Char('-'), 0, 0))) named << index.verbs()[i];
+                    if (!named.contains(verb) && !named.contains(plain) && ++missed < 10)
+                        examples += w + QStringLiteral(": ") + verb + QStringLiteral(" not in ") + named.join(',') + '\n';
+                }
+        }
+        EXPECT_EQ(refused, 0) << examples.toStdString();
+        EXPECT_EQ(missed, 0) << examples.toStdString();
+        EXPECT_GT(words, 1000);
+    }
+}
+
+// The words a learner types, searched in their language as the window
+// searches them (only the best results, the shipped verb file known), name
+// their verb in the group of known verbs before every guess, and first
+// unless another verb has the word as a form of a kind no worse (a whole
+// form before another verb's agreeing participle or compound word): of
+// every fortieth verb the program knows in every language, one whole form,
+// one agreeing participle and one word of a compound form, in turn.
+TEST_F(InfinitiveSearch, WhatALearnerTypesNamesItsVerbFirst)
+{
+    const std::array<QStringList, LanguageCount> fileVerbs = shippedFileVerbs();
+    const QString caption = QStringLiteral("gefunden als bekanntes Verb:");
+    int searched = 0;
+    for (TLanguage lang : AllLanguages) {
+        const QString particle = QString::fromUtf8(languageDescription(lang).infinitiveParticle);
+        const QStringList verbs = knownVerbList(lang, fileVerbs[lang]);
+        for (qsizetype v = 0; v < verbs.size(); v += 40) {
+            const QString& verb = verbs[v];
+            const LearnerWords typed = learnerWords(lang, verb);
+            const QStringList* kinds[] = {&typed.whole, &typed.agreeing, &typed.own};
+            for (int kind = 0; kind < 3; ++kind) {
+                const QStringList& list = *kinds[kind];
+                if (list.isEmpty()) continue;
+                const QString& w = list[(v / 40) % list.size()];
+                QString checked;
+                ASSERT_EQ(funcPrepareSearchWord(w, checked), TSearchInput::Ok) << w.toStdString();
+                TSearchSettings s;
+                s.languages[lang] = true;
+                s.fileVerbs = fileVerbs;
+                const QString text = TInfinitiveSearch(s).run(checked).join(QLatin1Char('\n'));
+                ++searched;
+                SCOPED_TRACE(verb.toStdString() + ": " + w.toStdString() + "\n" + text.toStdString());
+                const qsizetype known = text.indexOf(caption);
+                ASSERT_GE(known, 0);
+                const qsizetype guess = text.indexOf(QStringLiteral("(mögliches)"));
+                EXPECT_TRUE(guess < 0 || known < guess);
+                const QStringList group = knownGroupVerbs(text, caption);
+                const QString own = str::upperAnsi(particle + verb);
+                const QString plain = str::upperAnsi(particle + withoutAttachedPronoun(lang, verb));
+                EXPECT_TRUE(group.contains(own) || (kind == 2 && group.contains(plain)));
+                if (group.isEmpty() || group.front() == own || (kind == 2 && group.front() == plain)) continue;
+                // Another verb first: the word is a form of it of a kind no worse.
+                const QString first = verbs.value(verbs.indexOf(group.front().toLower().mid(particle.size())));
+                ASSERT_FALSE(first.isEmpty());
+                const LearnerWords other = learnerWords(lang, first);
+                const bool noWorse = other.whole.contains(w) || (kind >= 1 && other.agreeing.contains(w)) ||
+                                     (kind == 2 && other.own.contains(w));
+                EXPECT_TRUE(noWorse) << first.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(searched, 300);
+}
+
+// What the learner types beyond a plain one-word form, searched in its
+// language with only the best results: the known verbs it names, in order.
+TEST_F(InfinitiveSearch, FormsWithPronounsAgreeingParticiplesAndBaseVerbs)
+{
+    struct Case {
+        TLanguage lang;
+        const char16_t* word;
+        bool withFile;
+        std::vector<const char16_t*> verbs;
+    };
+    const std::vector<Case> cases = {
+        // Dutch forms with a diaeresis.
+        {lgDut, u"ge\u00EBist", true, {u"Verb: EISEN"}},
+        // A pronoun joined by a hyphen or elided belongs to the verb.
+        {lgPor, u"lava-se", true, {u"Verb: LAVAR-SE"}},
+        {lgPor, u"sentou-se", true, {u"Verb: SENTAR-SE"}},
+        {lgFra, u"l\u00E8ve-toi", true, {u"Verb: LEVER"}},
+        {lgFra, u"s'appelle", true, {u"Verb: APPELER"}},
+        {lgFra, u"s\u2019appelle", true, {u"Verb: APPELER"}},
+        {lgIta, u"va'", true, {u"Verb: ANDARE"}},
+        {lgIta, u"fa'", true, {u"Verb: FARE"}},
+        // Enclitic pronouns: the reflexive verb as the verb file writes it.
+        {lgSpa, u"si\u00E9ntate", true, {u"Verb: SENTARSE"}},
+        {lgIta, u"alzati", true, {u"Verb: ALZARSI", u"Verb: ALZARE"}},   // alzare: its participle, plural
+        {lgIta, u"sedendosi", true, {u"Verb: SEDERSI"}},
+        // Participles in every gender and number.
+        {lgIta, u"fatti", true, {u"Verb: FARE"}},
+        {lgIta, u"fatte", true, {u"Verb: FARE"}},
+        {lgFra, u"mang\u00E9s", true, {u"Verb: MANGER"}},
+        {lgFra, u"mang\u00E9es", true, {u"Verb: MANGER"}},
+        {lgFra, u"prises", true, {u"Verb: PRENDRE"}},
+        {lgSpa, u"hechos", true, {u"Verb: HACER"}},
+        {lgSpa, u"hechas", true, {u"Verb: HACER"}},
+        {lgPor, u"feitos", true, {u"Verb: FAZER"}},
+        {lgPor, u"feita", true, {u"Verb: FAZER"}},
+        {lgLat, u"factae", true, {u"Verb: FACERE"}},
+        // An imperative is no separable particle.
+        {lgGer, u"nah", false, {u"Verb: NAHEN"}},
+        {lgGer, u"irr", false, {u"Verb: IRREN"}},
+        // The base verb before the compounds built on it.
+        {lgGer, u"bei\u00DFe", false, {u"Verb: BEI\u00DFEN"}},
+        // "vis" is velle's, not nolle's "non vis".
+        {lgLat, u"vis", true, {u"Verb: VELLE"}},
+    };
+    for (const Case& c : cases) {
+        TSearchSettings s;
+        s.languages[c.lang] = true;
+        if (c.withFile) s.fileVerbs = shippedFileVerbs();
+        else s.fileVerbs = {};
+        QString word;
+        ASSERT_EQ(funcPrepareSearchWord(QString::fromUtf16(c.word), word), TSearchInput::Ok);
+        const QString text = TInfinitiveSearch(s).run(word).join(QLatin1Char('\n'));
+        SCOPED_TRACE(text.toStdString());
+        const QStringList group = knownGroupVerbs(text, QStringLiteral("gefunden als bekanntes Verb:"));
+        QStringList expected;
+        for (const char16_t* v : c.verbs) expected << QString::fromUtf16(v).mid(6);
+        EXPECT_EQ(group.mid(0, expected.size()), expected);
+    }
+    // Searched in every language: French knows "faites", and Latin makes up
+    // no (fait)esse beside it; "-se" is no pronoun French joins by a hyphen
+    // (no French lava: laver).
+    expectVerbLines({{u"faites", true, {u"Verb: FAIRE"}},
+                     {u"faites", false, {u"Verb: FAIRE"}},
+                     {u"lava-se", true, {u"Verb: LAVAR-SE"}}},
+                    shippedFileVerbs());
 }

@@ -3,6 +3,7 @@
 #include "appcore/settings.h"
 #include "appcore/verbfile.h"
 #include "engines/langmodule.h"
+#include "engines/langwriting.h"
 #include "language/conjresults.h"
 #include "language/languages.h"
 #include "language/strutil.h"
@@ -140,15 +141,26 @@ QString details(TLanguage lang, const Cell& cell, int person)
     return d;
 }
 
-// The key of a hit line: the text before its first "-", trimmed; and its rest.
+// The key of a hit line: the text before its first " -", trimmed; and its
+// rest. (A verb's name may hold a hyphen: lavar-se.)
+qsizetype keyEnd(const QString& line)
+{
+    qsizetype dash = line.indexOf(QLatin1Char('-'));
+    while (dash > 0 && line[dash - 1] != QLatin1Char(' ')) {
+        const qsizetype next = line.indexOf(QLatin1Char('-'), dash + 1);
+        if (next < 0) return dash;
+        dash = next;
+    }
+    return dash;
+}
 QString lineKey(const QString& line)
 {
-    const int dash = line.indexOf(QLatin1Char('-'));
+    const qsizetype dash = keyEnd(line);
     return str::trim(dash < 0 ? line : line.left(dash));
 }
 QString lineRest(const QString& line)
 {
-    const int dash = line.indexOf(QLatin1Char('-'));
+    const qsizetype dash = keyEnd(line);
     return dash < 0 ? QString() : str::trim(line.mid(dash + 1));
 }
 
@@ -166,21 +178,16 @@ QString guessedInfinitive(const QString& line)
 
 QString stars(int n) { return QString(n, QLatin1Char('*')); }
 
-// The lower-case letters beyond a to z each language writes.
-const QString& writtenLetters(TLanguage lang)
-{
-    static const std::array<QString, LanguageCount> letters = {
-        QStringLiteral("äöüß"),          QStringLiteral("éèëïöü"),        QString(),
-        QStringLiteral("àâæçéèêëîïôœùûüÿ"), QStringLiteral("àèéìíîòóùú"), QStringLiteral("áâãàçéêíóôõúü"),
-        QStringLiteral("áéíóúüñ"),       QString()};
-    return letters[lang];
-}
-
 // The length of the start of word that the language can write: a candidate
 // made of more of the word holds a letter foreign to it and is no result.
 qsizetype writtenStart(TLanguage lang, QStringView word)
 {
-    const QString& letters = writtenLetters(lang);
+    static const std::array<QString, LanguageCount> written = [] {
+        std::array<QString, LanguageCount> all;
+        for (TLanguage l : AllLanguages) all[l] = QString::fromUtf16(languageLetters(l));
+        return all;
+    }();
+    const QString& letters = written[lang];
     static const QString vowels = QStringLiteral("aeiouy");
     for (qsizetype i = 0; i < word.size(); ++i) {
         const QChar c = word[i].toLower();
@@ -242,7 +249,10 @@ QSet<QString> knownVerbs(TLanguage lang, const QStringList& fileVerbs)
 
 // The one-word infinitives a cell of the verb file names, without the
 // reflexive pronoun ("sich freuen", "se marier", "vestirsi", "casar-se",
-// "casarse"); alternatives may stand side by side ("a, b", "a / b").
+// "casarse"); alternatives may stand side by side ("a, b", "a / b"). A
+// reflexive verb that writes its pronoun onto the verb is also named as
+// written, before the verb without it (vestirsi, vestire): its forms with
+// the pronoun attached (vestiti, vestendosi, veste-se) are its own.
 QStringList plainInfinitives(TLanguage lang, const QString& cell)
 {
     static const std::array<std::vector<QString>, LanguageCount> before = {
@@ -254,6 +264,7 @@ QStringList plainInfinitives(TLanguage lang, const QString& cell)
         v = str::trim(v);
         for (const QString& pronoun : before[lang])
             if (v.startsWith(pronoun)) v = str::trim(v.mid(pronoun.size()));
+        const QString written = v;
         if (lang == lgIta && v.endsWith(QLatin1String("rsi")) && v.size() > 4) {
             v.chop(3);   // porsi, condursi: porre, condurre
             v += v.endsWith(QLatin1Char('o')) || v.endsWith(QLatin1Char('u')) ? QStringLiteral("rre") : QStringLiteral("re");
@@ -263,6 +274,7 @@ QStringList plainInfinitives(TLanguage lang, const QString& cell)
             v.chop(3);
         }
         if (v.isEmpty() || v == QLatin1String("-") || v.contains(QLatin1Char(' '))) continue;
+        if (written != v) verbs << written;
         verbs << v;
     }
     return verbs;
@@ -284,20 +296,49 @@ std::array<QStringList, LanguageCount> verbFileInfinitives(const QStringList& li
 
 // ---- Input and similarity ------------------------------------------------------------
 
+namespace {
+
+// The letters a form of any of the languages can hold beyond a to z.
+const QString& searchLetters()
+{
+    static const QString letters = [] {
+        QString all;
+        for (TLanguage lang : AllLanguages)
+            for (QChar c : QStringView(languageLetters(lang)))
+                if (!all.contains(c)) all += c;
+        return all;
+    }();
+    return letters;
+}
+
+bool isSearchLetter(QChar c)
+{
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || searchLetters().contains(c);
+}
+
+} // namespace
+
 TSearchInput funcPrepareSearchWord(const QString& text, QString& word)
 {
     // Only blanks are trimmed: any other character is checked below.
-    word = str::lower(text);
+    word = str::lowerAnsi(text.normalized(QString::NormalizationForm_C));
+    word.replace(QChar(0x2019), QLatin1Char('\''));
     int b = 0, e = int(word.size());
     while (b < e && word[b] == QLatin1Char(' ')) ++b;
     while (e > b && word[e - 1] == QLatin1Char(' ')) --e;
     word = word.mid(b, e - b);
     if (word.isEmpty()) return TSearchInput::Empty;
     if (word.contains(QLatin1Char(' '))) return TSearchInput::Blank;
-    static const QString letters = QStringLiteral("áâàäãéêèíîìïóôòöõúûùüßçñÁÂÀÄÃÉÊÈÍÎÌÏÓÔÒÖÕÚÛÙÜÇÑ");
-    for (QChar c : word) {
-        const bool ascii = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
-        if (!ascii && !letters.contains(c)) return TSearchInput::BadChar;
+    // A letter of the languages; a hyphen between two letters (lava-se), an
+    // apostrophe after one (s'appelle, va').
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const QChar c = word[i];
+        if (isSearchLetter(c)) continue;
+        const bool afterLetter = i > 0 && isSearchLetter(word[i - 1]);
+        const bool beforeLetter = i + 1 < word.size() && isSearchLetter(word[i + 1]);
+        if (c == QLatin1Char('-') && afterLetter && beforeLetter) continue;
+        if (c == QLatin1Char('\'') && afterLetter) continue;
+        return TSearchInput::BadChar;
     }
     return TSearchInput::Ok;
 }
@@ -742,7 +783,8 @@ QStringList TInfinitiveSearch::procWriteResults()
 
 // ---- One run -------------------------------------------------------------------------------
 
-TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang, const QString& word)
+TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang, const QString& typed,
+                                                                  const QString& word)
 {
     lbHidden1.clear();
     lbHidden1Unmatched.clear();
@@ -754,7 +796,10 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
     hits.lang = lang;
     if (!engineAvailable(lang)) return hits;
     procInitTables(lang);
-    hits.known = knownVerbLines(lang, word);
+    // The verbs the program knows that have the word as typed (lava-se,
+    // va'), or else the verb's part of it.
+    hits.known = knownVerbLines(lang, typed);
+    if (hits.known.isEmpty() && typed != word) hits.known = knownVerbLines(lang, word);
     const QStringList endings = infinitiveEndings(lang);
     for (const QString& e : endings)
         if (endsAtLast(e, word)) hits.looksInfinitive = true;
@@ -765,6 +810,7 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
     // needless: a verb of the lists behind letters of the word may be a
     // guess as a regular candidate is ((vesti)guere for "vestito").
     const bool wholeWordListed = std::find(lbHidden1Unmatched.begin(), lbHidden1Unmatched.end(), 0) != lbHidden1Unmatched.end();
+    hits.wholeWordListed = wholeWordListed;
     // The verbs the lists and the verb file name, read once and only where asked.
     QSet<QString> known;
     bool knownRead = false;
@@ -803,6 +849,7 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
             if (isKnown(listed) || std::find(models, models + modelCount, listed) != models + modelCount) {
                 lbHidden1Unmatched[i] = 0;
                 hits.knownKeys.insert(key);
+                hits.builtOnKeys.insert(key);
             }
         }
         if (lbHidden1.isEmpty() && lbHidden2.isEmpty()) found = false;
@@ -863,8 +910,9 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
         // candidates, a listed verb behind a stem) give way to them.
         QSet<QString> knownVerbs;
         for (const QString& line : std::as_const(hits.known)) knownVerbs.insert(guessedInfinitive(line));
+        const QString particle = QString::fromUtf8(languageDescription(lang).infinitiveParticle);
         for (const QString& verb : std::as_const(knownVerbs))
-            if (verb != QString::fromUtf8(languageDescription(lang).infinitiveParticle) + word) m_otherVerbsForm = true;
+            if (verb != particle + word && verb != particle + typed) m_otherVerbsForm = true;
         // (As above, a known German verb in ge- leaves the verb the
         // participle prefix comes off beside it: hören beside gehören.)
         const QLatin1String participlePrefix(languageDescription(lang).participlePrefix);
@@ -912,7 +960,8 @@ bool TInfinitiveSearch::writeLanguage(const LanguageHits& hits, const QString& w
         // matches only its end, is no best result.
         removeHitsWhere([&](qsizetype i) {
             const QString key = lineKey(lbHidden1[i]);
-            return (key.startsWith(QLatin1Char('R')) && !hits.knownKeys.contains(key)) || lbHidden1Unmatched.value(i) != 0;
+            return (key.startsWith(QLatin1Char('R')) && !hits.knownKeys.contains(key)) || lbHidden1Unmatched.value(i) != 0 ||
+                   hits.builtOnKeys.contains(key);
         });
         found = !lbHidden1.isEmpty() || !lbHidden2.isEmpty() || !hits.known.isEmpty();
     }
@@ -957,7 +1006,31 @@ bool TInfinitiveSearch::writeLanguage(const LanguageHits& hits, const QString& w
     return true;
 }
 
-QStringList TInfinitiveSearch::run(const QString& word)
+namespace {
+
+// What a typed word names as a verb's form in a language: without an
+// elided pronoun before it (s'appelle: appelle), a pronoun the language
+// joins by a hyphen after it (Portuguese lava-se, sentou-se: lava, sentou;
+// French lève-toi: lève) or the apostrophe that ends it (va': va).
+QString verbPart(TLanguage lang, const QString& typed)
+{
+    QString word = typed;
+    const qsizetype apostrophe = word.lastIndexOf(QLatin1Char('\''), word.size() - 2);
+    if (apostrophe >= 0) word.remove(0, apostrophe + 1);
+    const qsizetype hyphen = word.indexOf(QLatin1Char('-'));
+    if (hyphen > 0) {
+        const QStringView pronoun = QStringView(word).mid(hyphen + 1).split(QLatin1Char('-')).front();
+        const std::vector<const char16_t*>& joined = hyphenatedPronouns(lang);
+        if (std::any_of(joined.begin(), joined.end(), [&](const char16_t* p) { return pronoun == QStringView(p); }))
+            word.truncate(hyphen);
+    }
+    if (word.endsWith(QLatin1Char('\''))) word.chop(1);
+    return word;
+}
+
+} // namespace
+
+QStringList TInfinitiveSearch::run(const QString& typed)
 {
     // The Portuguese cells give their simple and second-person forms, and
     // every form searched is active.
@@ -967,19 +1040,29 @@ QStringList TInfinitiveSearch::run(const QString& word)
     TSwitchGuard samePlural(lgPor, "SamePluralPor", false);
 
     QStringList out;
-    out << stars(61) << uiText("Gesuchte Verbform: ", "searched verbform: ") + str::upperAnsi(word) << stars(61);
+    out << stars(61) << uiText("Gesuchte Verbform: ", "searched verbform: ") + str::upperAnsi(typed) << stars(61);
     std::vector<LanguageHits> languages;
     for (TLanguage lang : AllLanguages)
-        if (m_settings.languages[lang]) languages.push_back(searchLanguage(lang, word));
+        if (m_settings.languages[lang]) languages.push_back(searchLanguage(lang, typed, verbPart(lang, typed)));
     // With only the best results, a word that is a form of a verb of some
     // language's lists is not also offered as a guessed regular verb.
     const bool listMatch = m_settings.showBest &&
                            std::any_of(languages.begin(), languages.end(), [](const LanguageHits& h) { return h.listMatch; });
     // A language with a known verb among its guesses has already put its
-    // other guesses aside, or kept them beside a German verb in ge-.
+    // other guesses aside, or kept them beside a German verb in ge-. A verb
+    // made up of letters of the word before a listed verb ((fait)esse) is no
+    // known verb where another language knows the word as a form.
+    const bool knownElsewhere =
+        m_settings.showBest &&
+        std::any_of(languages.begin(), languages.end(),
+                    [](const LanguageHits& h) { return !h.known.isEmpty() || h.wholeWordListed; });
     bool any = false;
-    for (const LanguageHits& hits : languages)
-        if (writeLanguage(hits, word, listMatch && hits.knownKeys.isEmpty() && hits.known.isEmpty(), out)) any = true;
+    for (const LanguageHits& hits : languages) {
+        const bool onlyBuiltOn = knownElsewhere && std::all_of(hits.knownKeys.begin(), hits.knownKeys.end(),
+                                                               [&](const QString& k) { return hits.builtOnKeys.contains(k); });
+        const bool guessesLeftOut = listMatch && hits.known.isEmpty() && (hits.knownKeys.isEmpty() || onlyBuiltOn);
+        if (writeLanguage(hits, typed, guessesLeftOut, out)) any = true;
+    }
     if (any) out << QString() << stars(61) << stars(61) << QString();
     else out << QString() << uiText("kein passendes Verb gefunden!", "no matching verb found!");
     out << QString() << QString();

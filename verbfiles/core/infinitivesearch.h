@@ -33,7 +33,9 @@ std::array<QStringList, LanguageCount> verbFileInfinitives(const QStringList& li
 
 // The check of the typed text, in the order the window checks it.
 enum class TSearchInput { Ok, Empty, Blank, BadChar };
-// Lower-cases A-Z only and trims blanks into word, then checks it.
+// Lower-cases the letters and trims blanks into word (a typographic
+// apostrophe as '), then checks it: letters of the eight languages, a
+// hyphen between two of them, an apostrophe after one.
 TSearchInput funcPrepareSearchWord(const QString& text, QString& word);
 // The error text for a failed check (empty for Ok).
 QString searchInputErrorText(TSearchInput input);
@@ -47,7 +49,10 @@ class TInfinitiveSearch {
 public:
     explicit TInfinitiveSearch(const TSearchSettings& settings) : m_settings(settings) {}
 
-    // One whole run for a checked word: the lines appended to the memo. The
+    // One whole run for a checked word: the lines appended to the memo. A
+    // word with a pronoun joined by a hyphen or an apostrophe (lava-se,
+    // s'appelle) is a known verb's form as typed, or else that of its verb's
+    // part (lava, appelle), which the guesses take. The
     // engine switches the search forces (the Portuguese forms, US English)
     // are given back as they were; every form searched is active. The forms
     // of the verbs the program knows are indexed on a language's first
@@ -81,13 +86,16 @@ private:
         bool found = false;
         bool looksInfinitive = false;
         bool listMatch = false;       // a verb of the lists has the whole word as a form
+        bool wholeWordListed = false; // ... a verb its lists or models name itself
         bool otherVerbsForm = false;  // ... and that verb is not the word itself
         QSet<QString> knownKeys;      // keys of guesses that name a known verb
+        QSet<QString> builtOnKeys;    // ... of them, those of a listed verb behind letters of the word
         // The verbs the program knows that have the word as a form: their
         // hit lines ("K_" keys), before every guess.
         QStringList known;
     };
-    LanguageHits searchLanguage(TLanguage lang, const QString& word);
+    // typed: the word as checked; word: its verb's part (verbPart).
+    LanguageHits searchLanguage(TLanguage lang, const QString& typed, const QString& word);
     // Writes the block of a language; guessesLeftOut drops its regular
     // candidates and its matches of the word's end. False when it has none.
     bool writeLanguage(const LanguageHits& hits, const QString& word, bool guessesLeftOut, QStringList& out);

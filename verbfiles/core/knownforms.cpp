@@ -1,6 +1,7 @@
 #include "verbfiles/core/knownforms.h"
 
 #include "engines/langmodule.h"
+#include "engines/langwriting.h"
 #include "language/strutil.h"
 
 #include <QHash>
@@ -27,18 +28,21 @@ QStringView unelided(QStringView word)
     return word;
 }
 
-// The key of particle + word as folded, made without a copy: FNV-1a over
+// The key of first + second as folded, made without a copy: FNV-1a over
 // the lower-cased letters.
-uint32_t keyOf(QStringView word, QStringView particle = {})
+uint32_t keyOfJoined(QStringView first, QStringView second)
 {
     uint32_t h = 2166136261u;
-    for (QStringView part : {particle, unelided(word)})
+    for (QStringView part : {first, second})
         for (QChar c : part) {
             h ^= lower(c).unicode();
             h *= 16777619u;
         }
     return h;
 }
+
+// The key of particle + word as folded.
+uint32_t keyOf(QStringView word, QStringView particle = {}) { return keyOfJoined(particle, unelided(word)); }
 
 QString folded(QStringView word, QStringView particle = {})
 {
@@ -52,6 +56,26 @@ QString folded(QStringView word, QStringView particle = {})
 
 bool blank(QChar c) { return c == QLatin1Char(' '); }
 bool separator(QChar c) { return c == QLatin1Char(',') || c == QLatin1Char('/') || c == QLatin1Char('+'); }
+
+// Whether the language's participles agree in cell.
+bool agreesIn(const TParticipleAgreement& agreement, TCellRef cell)
+{
+    return std::any_of(agreement.cells.begin(), agreement.cells.end(),
+                       [&](const TCellRef& c) { return c.mode == cell.mode && c.tense == cell.tense; });
+}
+
+// Calls visit(stem, ending) for each other gender and number of the
+// participle word (fatto: fatt + a, i, e); nothing for a word without the
+// participle's ending.
+template <typename Visit> void eachAgreement(const TParticipleAgreement& agreement, QStringView word, Visit visit)
+{
+    const QStringView ending(agreement.ending);
+    if (word.size() <= ending.size() || !word.endsWith(ending)) return;
+    const QStringView stem = word.chopped(ending.size());
+    const bool noPluralS = QStringView(agreement.noPluralSAfter).contains(stem.back());
+    for (const char16_t* e : agreement.endings)
+        if (!(noPluralS && QStringView(e) == u"s")) visit(stem, QStringView(e));
+}
 
 // A form that is one plain word, as most are.
 bool plainWord(QStringView form)
@@ -104,8 +128,12 @@ void eachWord(const QSet<QString>& particles, const QString& infinitive, QString
     // subordinate clause (anfange, uitrust).
     QStringView particle;
     if (!particles.isEmpty()) {
+        // (Its last alternative is then of two words or more: the
+        // imperative "nah, nahe" ends in no particle.)
         const qsizetype space = form.lastIndexOf(QLatin1Char(' '));
-        if (space > 0) {
+        qsizetype from = space;
+        while (from > 0 && !separator(form[from - 1])) --from;
+        if (space > 0 && !str::trim(form.mid(from, space - from)).isEmpty()) {
             const QStringView last = form.mid(space + 1);
             if (last.size() < infinitive.size() && infinitive.startsWith(last, Qt::CaseInsensitive) &&
                 particles.contains(folded(last)))
@@ -185,6 +213,7 @@ TKnownForms::~TKnownForms() = default;
 template <typename Visit> void TKnownForms::conjugateEach(const QString& verb, bool wordsOnly, Visit visit)
 {
     const TLanguageDescription& d = languageDescription(m_lang);
+    const TParticipleAgreement& agreement = participleAgreement(m_lang);
     const char* variant = d.search.variantSwitch;
     for (int v = 0; v < (variant ? 2 : 1); ++v) {
         if (variant) {
@@ -192,12 +221,18 @@ template <typename Visit> void TKnownForms::conjugateEach(const QString& verb, b
             if (bool* field = engineSwitchField(s, m_lang, variant)) *field = v == 1;
             m_engine->setSettings(s);
         }
+        // The feminine forms differ in the participle, which the index
+        // makes agree (andata, allée), except in a reflexive verb's
+        // participle with its pronoun attached (alzatami).
+        bool reflexive = false;
         for (bool masculine : {true, false}) {
-            if (!masculine && !d.genderedForms) break;
+            if (!masculine && (!d.genderedForms || (!agreement.cells.empty() && !reflexive))) break;
             TConjugationRequest request;
             request.verb = verb;
             request.masculine = masculine;
-            if (!m_engine->conjugate(request).ok) continue;
+            const TConjugation& result = m_engine->conjugate(request);
+            if (!result.ok) continue;
+            reflexive = result.reflexive;
             for (TMode m = 0; m < ModeCount; ++m)
                 for (TTense t = 0; t < TenseCount; ++t) {
                     // The persons of a cell often share its form (a
@@ -242,6 +277,7 @@ TKnownForms::TKnownForms(TLanguage lang, const QStringList& verbs, const TEngine
     QHash<uint32_t, int> partOwner;   // a word of compound forms: its one verb, or -1 for two
     std::vector<Entry> parts;
     std::vector<uint32_t> whole, part;
+    const TParticipleAgreement& agreement = participleAgreement(lang);
     for (int i = 0; i < int(verbs.size()); ++i) {
         whole.clear();
         part.clear();
@@ -250,13 +286,21 @@ TKnownForms::TKnownForms(TLanguage lang, const QStringList& verbs, const TEngine
         auto take = [](std::vector<uint32_t>& keys, uint32_t k) {
             if (keys.empty() || keys.back() != k) keys.push_back(k);
         };
-        conjugateEach(verbs[i], true, [&](TCellRef, TPerson, QStringView form) {
+        // A whole form, and where it is a participle that agrees, its
+        // other genders and numbers.
+        auto takeWhole = [&](TCellRef cell, QStringView word, QStringView particle) {
+            take(whole, keyOf(word, particle));
+            if (particle.isEmpty() && agreesIn(agreement, cell))
+                eachAgreement(agreement, word, [&](QStringView stem, QStringView e) { take(whole, keyOfJoined(stem, e)); });
+        };
+        conjugateEach(verbs[i], true, [&](TCellRef cell, TPerson, QStringView form) {
             if (plainWord(form)) {
-                take(whole, keyOf(form));
+                takeWhole(cell, form, {});
                 return;
             }
             eachWord(m_particles, verbs[i], form, [&](QStringView particle, QStringView word, bool isWhole) {
-                take(isWhole ? whole : part, keyOf(word, particle));
+                if (isWhole) takeWhole(cell, word, particle);
+                else take(part, keyOf(word, particle));
             });
         });
         std::sort(whole.begin(), whole.end());
@@ -275,10 +319,18 @@ TKnownForms::TKnownForms(TLanguage lang, const QStringList& verbs, const TEngine
             }
         }
     }
-    for (const Entry& e : parts)
-        if (partOwner.value(e.key) == int(e.verb)) m_entries.push_back(e);
+    // A word of one verb's compound forms names it unless another verb has
+    // it as a whole form ("vis" of velle, not nolle for "non vis").
     std::sort(m_entries.begin(), m_entries.end());
     m_entries.erase(std::unique(m_entries.begin(), m_entries.end()), m_entries.end());
+    const qsizetype wholeCount = qsizetype(m_entries.size());
+    for (const Entry& e : parts)
+        if (partOwner.value(e.key) == int(e.verb) &&
+            !std::binary_search(m_entries.begin(), m_entries.begin() + wholeCount, Entry{e.key, 0},
+                                [](const Entry& a, const Entry& b) { return a.key < b.key; }))
+            m_entries.push_back(e);
+    std::sort(m_entries.begin() + wholeCount, m_entries.end());
+    std::inplace_merge(m_entries.begin(), m_entries.begin() + wholeCount, m_entries.end());
     m_entries.shrink_to_fit();
 }
 
@@ -297,26 +349,53 @@ std::vector<TKnownHit> TKnownForms::find(const QString& word)
     const QString w = folded(word);
     const uint32_t key = keyOf(w);
     std::vector<TKnownHit> hits;
+    const TParticipleAgreement& agreement = participleAgreement(m_lang);
     for (int i : candidates(word)) {
         TKnownHit hit{m_verbs[i], {}};
-        std::vector<TKnownCell> partCells;
+        std::vector<TKnownCell> agreeingCells, partCells;
+        auto add = [](std::vector<TKnownCell>& cells, const TKnownCell& c) {
+            if (std::find(cells.begin(), cells.end(), c) == cells.end()) cells.push_back(c);
+        };
         conjugateEach(m_verbs[i], false, [&](TCellRef cell, TPerson p, QStringView form) {
-            if (plainWord(form) && keyOf(form) != key) return;
+            const bool agrees = agreesIn(agreement, cell);
+            if (!agrees && plainWord(form) && keyOf(form) != key) return;
             eachWord(m_particles, m_verbs[i], form, [&](QStringView particle, QStringView word, bool isWhole) {
+                if (agrees && isWhole && particle.isEmpty())
+                    eachAgreement(agreement, word, [&](QStringView stem, QStringView e) {
+                        if (keyOfJoined(stem, e) == key && folded(stem.toString().append(e)) == w) add(agreeingCells, {cell, p});
+                    });
                 if (keyOf(word, particle) != key || folded(word, particle) != w) return;
-                std::vector<TKnownCell>& cells = isWhole ? hit.cells : partCells;
-                const TKnownCell c{cell, p};
-                if (std::find(cells.begin(), cells.end(), c) == cells.end()) cells.push_back(c);
+                add(isWhole ? hit.cells : partCells, {cell, p});
             });
         });
-        if (hit.cells.empty()) hit.cells = std::move(partCells);
+        if (hit.cells.empty()) {
+            hit.kind = agreeingCells.empty() ? TKnownHit::InCompound : TKnownHit::Agreeing;
+            hit.cells = std::move(agreeingCells.empty() ? partCells : agreeingCells);
+        }
         if (hit.cells.empty()) continue;   // a form that only shares the key
         std::sort(hit.cells.begin(), hit.cells.end(), [](const TKnownCell& a, const TKnownCell& b) {
             return std::tie(a.cell.mode, a.cell.tense, a.person) < std::tie(b.cell.mode, b.cell.tense, b.person);
         });
         hits.push_back(std::move(hit));
     }
-    return hits;
+    // Whole forms first; a verb before a compound built on it, which ends in it.
+    std::stable_sort(hits.begin(), hits.end(), [](const TKnownHit& a, const TKnownHit& b) { return a.kind < b.kind; });
+    std::vector<TKnownHit> ordered;
+    ordered.reserve(hits.size());
+    std::vector<bool> taken(hits.size(), false);
+    for (size_t i = 0; i < hits.size(); ++i) {
+        for (size_t j = i + 1; j < hits.size(); ++j)
+            if (!taken[j] && hits[j].kind == hits[i].kind && hits[j].verb.size() < hits[i].verb.size() &&
+                hits[i].verb.endsWith(hits[j].verb)) {
+                taken[j] = true;
+                ordered.push_back(std::move(hits[j]));
+            }
+        if (!taken[i]) {
+            taken[i] = true;
+            ordered.push_back(std::move(hits[i]));
+        }
+    }
+    return ordered;
 }
 
 size_t TKnownForms::bytes() const

@@ -31,11 +31,14 @@ struct TKnownCell {
 };
 
 // A known verb that has the word, with the cells it stands in: those where
-// it is a whole form ("angefangen": the participle), or, where it is none,
-// those whose compound form holds it ("anfange": "fange an").
+// it is a whole form ("angefangen": the participle) or its participle in
+// another gender or number ("fatti": fatto), or, where it is neither, those
+// whose compound form holds it ("anfange": "fange an"). kind tells which.
 struct TKnownHit {
+    enum Kind { Whole, Agreeing, InCompound };
     QString verb;
     std::vector<TKnownCell> cells;
+    Kind kind = Whole;
 };
 
 // The one-word forms a cell's form gives: its alternatives ("dirigiera,
@@ -65,7 +68,10 @@ public:
     TKnownForms(const TKnownForms&) = delete;
     TKnownForms& operator=(const TKnownForms&) = delete;
 
-    // The known verbs that have word as a form, in the order of the verbs.
+    // The known verbs that have word as a form: those that have it as a
+    // whole form first, then those whose agreeing participle it is, then
+    // those whose compound forms hold it; in each, a verb before a compound
+    // built on it (beißen before durchbeißen), else in the order of the verbs.
     std::vector<TKnownHit> find(const QString& word);
     // The indexes of the verbs the index names for word (no conjugation):
     // those of find, and rarely one whose form only shares the key.
