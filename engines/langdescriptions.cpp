@@ -515,7 +515,7 @@ const TParticipleAgreement& participleAgreement(TLanguage lang)
         TParticipleAgreement{},
         TParticipleAgreement{},
         TParticipleAgreement{},
-        TParticipleAgreement{{{3, 1}}, u"", {u"e", u"s", u"es"}, u"sx"},
+        TParticipleAgreement{{{3, 1}}, u"", {u"e", u"s", u"es"}, u"sx", u"\u00fb", u"u"},
         TParticipleAgreement{{{3, 1}}, u"o", {u"a", u"i", u"e"}},
         TParticipleAgreement{{{3, 1}}, u"o", {u"a", u"os", u"as"}},
         TParticipleAgreement{{{3, 1}}, u"o", {u"a", u"os", u"as"}},

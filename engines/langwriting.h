@@ -15,13 +15,16 @@ const char16_t* languageLetters(TLanguage lang);
 // est allée, li ho fatti, las cartas escritas, facta est): a participle of
 // one of cells that ends in ending (Italian "o", French none) takes each of
 // endings in its place; an ending "s" is not written after a letter of
-// noPluralSAfter (French pris, clos). No cells: the language's participles
-// do not agree.
+// noPluralSAfter (French pris, clos); a last letter of markedLast becomes the
+// letter of unmarkedLast at its place before an ending (French dû: due, dus,
+// dues; crû: crue). No cells: the language's participles do not agree.
 struct TParticipleAgreement {
     std::vector<TCellRef> cells;
     const char16_t* ending = u"";
     std::vector<const char16_t*> endings;
     const char16_t* noPluralSAfter = u"";
+    const char16_t* markedLast = u"";
+    const char16_t* unmarkedLast = u"";
 };
 const TParticipleAgreement& participleAgreement(TLanguage lang);
 

@@ -797,7 +797,9 @@ void collectWhole(TLanguage lang, const QString& verb, QSet<QString>& whole, QSt
                     for (const QString& w : singleWords(lang, verb, form))
                         if (w.endsWith(ending) && w.size() > ending.size())
                             for (const char16_t* e : agreement.endings) {
-                                const QString stem = w.chopped(ending.size());
+                                QString stem = w.chopped(ending.size());
+                                if (const qsizetype at = QStringView(agreement.markedLast).indexOf(stem.back()); at >= 0)
+                                    stem.back() = QChar(agreement.unmarkedLast[at]);
                                 if (QStringView(e) == u"s" && QStringView(agreement.noPluralSAfter).contains(stem.back()))
                                     continue;
                                 if (!agreeing->contains(stem + QString::fromUtf16(e))) *agreeing << stem + QString::fromUtf16(e);
@@ -1007,6 +1009,7 @@ TEST_F(InfinitiveSearch, FormsWithPronounsAgreeingParticiplesAndBaseVerbs)
         {lgFra, u"mang\u00E9s", true, {u"Verb: MANGER"}},
         {lgFra, u"mang\u00E9es", true, {u"Verb: MANGER"}},
         {lgFra, u"prises", true, {u"Verb: PRENDRE"}},
+        {lgFra, u"dues", true, {u"Verb: DEVOIR"}},   // d\u00FB: the mark goes before an ending
         {lgSpa, u"hechos", true, {u"Verb: HACER"}},
         {lgSpa, u"hechas", true, {u"Verb: HACER"}},
         {lgPor, u"feitos", true, {u"Verb: FAZER"}},

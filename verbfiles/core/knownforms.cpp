@@ -71,8 +71,15 @@ template <typename Visit> void eachAgreement(const TParticipleAgreement& agreeme
 {
     const QStringView ending(agreement.ending);
     if (word.size() <= ending.size() || !word.endsWith(ending)) return;
-    const QStringView stem = word.chopped(ending.size());
+    QStringView stem = word.chopped(ending.size());
     const bool noPluralS = QStringView(agreement.noPluralSAfter).contains(stem.back());
+    // The mark the masculine singular alone carries (dû) goes before an ending.
+    QString unmarked;
+    if (const qsizetype at = QStringView(agreement.markedLast).indexOf(stem.back()); at >= 0) {
+        unmarked = stem.toString();
+        unmarked.back() = QChar(agreement.unmarkedLast[at]);
+        stem = unmarked;
+    }
     for (const char16_t* e : agreement.endings)
         if (!(noPluralS && QStringView(e) == u"s")) visit(stem, QStringView(e));
 }
