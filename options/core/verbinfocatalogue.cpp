@@ -448,14 +448,14 @@ TVerbinfoList noImperativeList(TLanguage lang)
             {QStringLiteral("Verbs without an imperative")},
             {QStringLiteral("Die Verben in dieser Liste kann niemand befehlen (z.B. ") + e +
                  QStringLiteral("): Ihre Tabelle zeigt im Imperativ \"-\","),
-             QStringLiteral("und das Training fragt ihn nicht ab. Jeder Eintrag ist das Verb, wie es eingegeben wird, auch aus mehreren"),
-             QStringLiteral("Wörtern. Nur in einer Zeile der Verbliste: mit deren Eintrag einer anderen Sprache (") + row +
-                 QStringLiteral("); die Tabelle zeigt dann alle Formen.")},
+             QStringLiteral("und das Training fragt ihn nicht ab. Jeder Eintrag ist das Verb, wie es eingegeben wird, auch aus mehreren Wörtern,"),
+             QStringLiteral("oder, nur in einer Zeile, mit deren Eintrag einer anderen Sprache (") + row +
+                 QStringLiteral("); die Tabelle zeigt alle Formen.")},
             {QStringLiteral("Nobody can be ordered to do the verbs in this list (e.g. ") + e +
                  QStringLiteral("): their table shows \"-\" in the imperative,"),
-             QStringLiteral("and the training does not ask it. Each entry is the verb as typed whole, also of several words."),
-             QStringLiteral("Only in one row of the verb list: with the row's entry of another language (") + row +
-                 QStringLiteral("); the table then shows every form.")}};
+             QStringLiteral("and the training does not ask it. Each entry is the verb as typed whole, also of several words,"),
+             QStringLiteral("or, in one row only, with the row's entry of another language (") + row +
+                 QStringLiteral("); the table keeps all forms.")}};
 }
 
 TVerbinfoList thirdPersonOnlyList(TLanguage lang)
@@ -472,16 +472,16 @@ TVerbinfoList thirdPersonOnlyList(TLanguage lang)
             TVerbinfoKind::OneColumn,
             {QStringLiteral("Verben nur in der 3. Person")},
             {QStringLiteral("Verbs of the third person only")},
-            {QStringLiteral("Die Bedeutung der Verben in dieser Liste kennt nur die dritte Person (z.B. ") + e +
+            {QStringLiteral("Die Bedeutung dieser Verben kennt nur die dritte Person (z.B. ") + e +
                  QStringLiteral("): Ihre Tabelle zeigt in der ersten und"),
-             QStringLiteral("zweiten Person und im Imperativ \"-\", und das Training fragt diese Formen nicht ab. Jeder Eintrag ist das Verb,"),
-             QStringLiteral("wie es eingegeben wird. Nur in einer Zeile der Verbliste: mit deren Eintrag einer anderen Sprache (") + row +
-                 QStringLiteral("); die Tabelle zeigt dann alle Formen.")},
+             QStringLiteral("zweiten Person und im Imperativ \"-\"; das Training fragt sie nicht ab. Jeder Eintrag ist das Verb, wie eingegeben,"),
+             QStringLiteral("oder, nur in einer Zeile, mit deren Eintrag einer anderen Sprache (") + row +
+                 QStringLiteral("); die Tabelle zeigt alle Formen.")},
             {QStringLiteral("The meaning of the verbs in this list has only the third person (e.g. ") + e +
                  QStringLiteral("): their table shows \"-\" in the first and"),
-             QStringLiteral("second persons and the imperative, and the training does not ask those forms. Each entry is the verb as typed"),
-             QStringLiteral("whole. Only in one row of the verb list: with the row's entry of another language (") + row +
-                 QStringLiteral("); the table then shows every form.")}};
+             QStringLiteral("second persons and the imperative; the training does not ask those forms. Each entry is the verb as typed whole,"),
+             QStringLiteral("or, in one row only, with the row's entry of another language (") + row +
+                 QStringLiteral("); the table keeps all forms.")}};
 }
 
 } // namespace
