@@ -2,6 +2,7 @@
 
 #include "appcore/optionstore.h"
 #include "appcore/settings.h"
+#include "engines/kit_rowmeaning.h"
 #include "engines/langmodule.h"
 #include "language/strutil.h"
 
@@ -285,29 +286,6 @@ bool funcVerbHasPassive(TLanguage lang, const QString& verb)
     return words.size() == 1 || (lang == lgEng && words.size() == 2 && englishParticle(words[1]));
 }
 
-namespace {
-// An entry "verb = meaning" of the list of verbs without a passive: the verb
-// has none in the row whose entry of another language is the meaning
-// (voler = fly), and keeps its own in its other rows (voler = steal).
-struct MeaningEntry {
-    QString verb, meaning;
-};
-
-std::vector<MeaningEntry> meaningEntries(TLanguage lang)
-{
-    std::vector<MeaningEntry> out;
-    const int section = int(settingsSectionHeaders(lang).indexOf(noPassiveHeader(lang)));
-    for (const QString& entry : sectionList(lang, section)) {
-        const qsizetype eq = entry.indexOf(QLatin1Char('='));
-        if (eq < 0) continue;
-        MeaningEntry e{listedForm(lang, entry.left(eq)), str::trim(entry.mid(eq + 1))};
-        if (e.meaning.startsWith(QLatin1String("to "))) e.meaning = str::trim(e.meaning.mid(3));
-        if (!e.verb.isEmpty() && !e.meaning.isEmpty()) out.push_back(std::move(e));
-    }
-    return out;
-}
-} // namespace
-
 QStringList verbRowOf(const std::array<QStringList, LanguageCount>& lists, int index)
 {
     QStringList row;
@@ -317,15 +295,8 @@ QStringList verbRowOf(const std::array<QStringList, LanguageCount>& lists, int i
 
 bool funcRowListedWithoutPassive(TLanguage lang, const QStringList& row)
 {
-    if (lang < 0 || lang >= LanguageCount || lang >= row.size()) return false;
-    const QString verb = listedForm(lang, row[lang]);
-    if (verb.isEmpty()) return false;
-    for (const MeaningEntry& e : meaningEntries(lang)) {
-        if (e.verb != verb) continue;
-        for (TLanguage other : AllLanguages)
-            if (other != lang && other < row.size() && listedForm(other, row[other]) == e.meaning) return true;
-    }
-    return false;
+    if (lang < 0 || lang >= LanguageCount) return false;
+    return kit::listNamesRow(lang, sectionList(lang, int(settingsSectionHeaders(lang).indexOf(noPassiveHeader(lang)))), row);
 }
 
 bool funcRowHasPassive(TLanguage lang, const QStringList& row)

@@ -342,7 +342,7 @@ responder = answer
 // Each entry is the verb as typed whole, also of several words (ter fome, chamar-se).
 chamar-se
 custar
-dever
+dever = shall
 existir
 nascer
 parecer
@@ -355,5 +355,5 @@ valer
 // Verbos cujo sentido só tem a terceira pessoa (acontece, acontecem; não "eu aconteço").
 // Verbs whose meaning has only the third person: no first and second persons and no imperative ("-").
 acontecer
-ocorrer
+ocorrer = occur
 

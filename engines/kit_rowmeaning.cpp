@@ -14,6 +14,28 @@ namespace {
 // An entry as it is compared: its words one blank apart, case folded.
 QString comparable(QStringView entry) { return entry.toString().simplified().toCaseFolded(); }
 
+// A verb of lang as compared: an English one without "to".
+QString comparableVerb(TLanguage lang, QStringView verb)
+{
+    QString v = comparable(verb);
+    if (lang == lgEng && v.startsWith(QLatin1String("to "))) v.remove(0, 3);
+    return v;
+}
+
+// The section index of each language's two lists, found once.
+int sectionOf(TLanguage lang, bool thirdOnly)
+{
+    static const std::array<std::array<int, 2>, LanguageCount> at = [] {
+        std::array<std::array<int, 2>, LanguageCount> a{};
+        for (TLanguage l : AllLanguages) {
+            const QStringList& headers = settingsSectionHeaders(l);
+            a[l] = {int(headers.indexOf(noImperativeHeader(l))), int(headers.indexOf(thirdPersonOnlyHeader(l)))};
+        }
+        return a;
+    }();
+    return at[lang][thirdOnly ? 1 : 0];
+}
+
 // The two lists of a language as sets of comparable entries, built again
 // when a list was loaded or replaced since (a replaced list no longer shares
 // its data with the copy kept here).
@@ -26,25 +48,18 @@ struct MeaningLists {
 const MeaningLists& meaningLists(TLanguage lang)
 {
     static std::array<MeaningLists, LanguageCount> all;
-    // Where the two lists stand among the language's sections, found once.
-    static const std::array<std::array<int, 2>, LanguageCount> at = [] {
-        std::array<std::array<int, 2>, LanguageCount> a{};
-        for (TLanguage l : AllLanguages) {
-            const QStringList& headers = settingsSectionHeaders(l);
-            a[l] = {int(headers.indexOf(noImperativeHeader(l))), int(headers.indexOf(thirdPersonOnlyHeader(l)))};
-        }
-        return a;
-    }();
     MeaningLists& m = all[lang];
-    const QStringList& noImperative = sectionList(lang, at[lang][0]);
-    const QStringList& thirdOnly = sectionList(lang, at[lang][1]);
+    const QStringList& noImperative = sectionList(lang, sectionOf(lang, false));
+    const QStringList& thirdOnly = sectionList(lang, sectionOf(lang, true));
     if (m.built && m.noImperative.isSharedWith(noImperative) && m.thirdOnly.isSharedWith(thirdOnly)) return m;
     m.noImperative = noImperative;
     m.thirdOnly = thirdOnly;
     m.noImperativeSet.clear();
     m.thirdOnlySet.clear();
-    for (const QString& e : noImperative) m.noImperativeSet.insert(comparable(e));
-    for (const QString& e : thirdOnly) m.thirdOnlySet.insert(comparable(e));
+    for (const QString& e : noImperative)
+        if (!splitRowEntry(e)) m.noImperativeSet.insert(comparable(e));
+    for (const QString& e : thirdOnly)
+        if (!splitRowEntry(e)) m.thirdOnlySet.insert(comparable(e));
     m.built = true;
     return m;
 }
@@ -59,6 +74,44 @@ TPersonsOfMeaning personsOfMeaning(TLanguage lang, QStringView verb)
     if (typed.isEmpty()) return TPersonsOfMeaning::All;
     if (m.thirdOnlySet.contains(typed)) return TPersonsOfMeaning::ThirdOnly;
     if (m.noImperativeSet.contains(typed)) return TPersonsOfMeaning::NoImperative;
+    return TPersonsOfMeaning::All;
+}
+
+bool splitRowEntry(QStringView entry, QString* verb, QString* meaning)
+{
+    const qsizetype eq = entry.indexOf(QLatin1Char('='));
+    if (eq < 0) return false;
+    const QString v = comparable(entry.left(eq));
+    QString m = comparable(entry.mid(eq + 1));
+    if (m.startsWith(QLatin1String("to "))) m.remove(0, 3);
+    if (v.isEmpty() || m.isEmpty()) return false;
+    if (verb) *verb = v;
+    if (meaning) *meaning = m;
+    return true;
+}
+
+bool listNamesRow(TLanguage lang, const QStringList& list, const QStringList& row)
+{
+    if (lang < 0 || lang >= LanguageCount || lang >= row.size()) return false;
+    const QString own = comparableVerb(lang, row[lang]);
+    if (own.isEmpty()) return false;
+    QString verb, meaning;
+    for (const QString& entry : list) {
+        if (!splitRowEntry(entry, &verb, &meaning) || comparableVerb(lang, verb) != own) continue;
+        for (TLanguage other : AllLanguages)
+            if (other != lang && other < row.size() && comparableVerb(other, row[other]) == meaning) return true;
+    }
+    return false;
+}
+
+TPersonsOfMeaning personsOfRow(TLanguage lang, const QStringList& row)
+{
+    if (lang < 0 || lang >= LanguageCount || lang >= row.size()) return TPersonsOfMeaning::All;
+    const TPersonsOfMeaning alone = personsOfMeaning(lang, row[lang]);
+    if (alone == TPersonsOfMeaning::ThirdOnly) return alone;
+    if (listNamesRow(lang, sectionList(lang, sectionOf(lang, true)), row)) return TPersonsOfMeaning::ThirdOnly;
+    if (alone == TPersonsOfMeaning::NoImperative) return alone;
+    if (listNamesRow(lang, sectionList(lang, sectionOf(lang, false)), row)) return TPersonsOfMeaning::NoImperative;
     return TPersonsOfMeaning::All;
 }
 

@@ -4,7 +4,10 @@
 // to seem, to be hungry: no imperative), and those of the third person only
 // (it happens, they happen; no "I happen", and no imperative either). Each
 // entry is a verb as typed whole: "Hunger haben", "se passer" ("se passer
-// de", to do without, is another verb and keeps its persons).
+// de", to do without, is another verb and keeps its persons); or the verb
+// in the meaning of one row of the verb file, "kosten = cost", where the
+// verb alone has another meaning that keeps them (kosten = taste: koste
+// mal!). Such an entry concerns the trainings' row alone.
 #include "language/conjresults.h"
 #include "language/languages.h"
 
@@ -20,7 +23,23 @@ enum class TPersonsOfMeaning {
 
 // What the lists of lang, as last loaded, say of verb as typed whole. Blanks
 // around and between its words and the case of its letters do not count.
+// An entry "verb = meaning" names a row, not the verb: it is not read here.
 TPersonsOfMeaning personsOfMeaning(TLanguage lang, QStringView verb);
+
+// An entry "verb = meaning" of a settings list (the lists of what a meaning
+// lacks, the list without a passive): the verb in the meaning of the row
+// whose entry of another language is meaning (voler = fly, kosten = cost),
+// an English "to " dropped. False for an entry of the verb alone.
+bool splitRowEntry(QStringView entry, QString* verb = nullptr, QString* meaning = nullptr);
+// Whether an entry "verb = meaning" of list names row (one entry a language,
+// as the verb file holds it): its verb is the row's entry of lang, its
+// meaning the row's entry of another language. Blanks, the case of the
+// letters and an English "to " do not count.
+bool listNamesRow(TLanguage lang, const QStringList& list, const QStringList& row);
+// What the lists say of the row's entry of lang in the meaning of the row:
+// personsOfMeaning of the verb, or what an entry naming the row says
+// (succedere = happen: the third persons only in the row of happen).
+TPersonsOfMeaning personsOfRow(TLanguage lang, const QStringList& row);
 
 inline bool givesNoOrder(TPersonsOfMeaning m) { return m != TPersonsOfMeaning::All; }
 

@@ -88,8 +88,26 @@ void procLoadSettings(TLanguage lang)
     if (auto load = languageModule(lang).loadSettings) load();
 }
 
+namespace {
+// What the row's meaning of the last conjugation of each language lacks
+// beyond what its verb alone lacks (funcConjugateRow).
+std::array<kit::TPersonsOfMeaning, LanguageCount>& rowMeanings()
+{
+    static std::array<kit::TPersonsOfMeaning, LanguageCount> meanings{};
+    return meanings;
+}
+} // namespace
+
+bool funcConjugateRow(TLanguage lang, const QStringList& row, TVoice voice, bool showErrors, bool showHints, bool masculine)
+{
+    const bool ok = funcConjugate(lang, row.value(lang), voice, showErrors, showHints, masculine);
+    if (lang >= 0 && lang < LanguageCount) rowMeanings()[lang] = kit::personsOfRow(lang, row);
+    return ok;
+}
+
 bool funcConjugate(TLanguage lang, const QString& verb, TVoice voice, bool showErrors, bool showHints, bool masculine)
 {
+    if (lang >= 0 && lang < LanguageCount) rowMeanings()[lang] = kit::TPersonsOfMeaning::All;
     TConjugationRequest rq;
     rq.verb = verb;
     rq.voice = voice;
@@ -100,30 +118,43 @@ bool funcConjugate(TLanguage lang, const QString& verb, TVoice voice, bool showE
 }
 
 namespace {
+constexpr TMode ImperativeMode = 5;
+
 // A verb of the third person only lacks the first and second persons of its
 // participles and gerunds too where they carry the person's pronoun (the
 // reflexive me passant, en nous passant; sedendomi): such a cell, which
 // differs from the third person's of its number, is "-". A form without a
-// pronoun (succedendo) is the same in every row and stays.
-bool lacksNonFinitePerson(TLanguage lang, TMode mode, TTense tense, TPerson person)
+// pronoun (succedendo) is the same in every row and stays. In the meaning of
+// a row listed as "verb = meaning" (funcConjugateRow), the cells the engine
+// builds for the verb alone are "-" where that meaning lacks them: the
+// imperative, and for the third person only the first and second persons.
+bool lacksCell(TLanguage lang, TMode mode, TTense tense, TPerson person)
 {
-    if (person < 0 || person >= PersonCount || person == 2 || person == 5) return false;
-    if (!languageDescription(lang).nonFiniteMood(mode)) return false;
+    if (lang < 0 || lang >= LanguageCount || person < 0 || person >= PersonCount) return false;
+    const kit::TPersonsOfMeaning row = rowMeanings()[lang];
+    const TLanguageDescription& d = languageDescription(lang);
     TEngine& engine = languageEngine(lang);
-    if (kit::personsOfMeaning(lang, engine.result().verb) != kit::TPersonsOfMeaning::ThirdOnly) return false;
+    if (row != kit::TPersonsOfMeaning::All && d.personalMood(mode) &&
+        (mode == ImperativeMode || (row == kit::TPersonsOfMeaning::ThirdOnly && person != 2 && person != 5)))
+        return !engine.form(mode, tense, person).isEmpty();
+    if (person == 2 || person == 5) return false;
+    if (!d.nonFiniteMood(mode)) return false;
+    if (row != kit::TPersonsOfMeaning::ThirdOnly &&
+        kit::personsOfMeaning(lang, engine.result().verb) != kit::TPersonsOfMeaning::ThirdOnly)
+        return false;
     return engine.form(mode, tense, person) != engine.form(mode, tense, person < 3 ? 2 : 5);
 }
 } // namespace
 
 QString funcGetForm(TLanguage lang, TMode mode, TTense tense, TPerson person)
 {
-    if (lacksNonFinitePerson(lang, mode, tense, person)) return kit::dash();
+    if (lacksCell(lang, mode, tense, person)) return kit::dash();
     return languageEngine(lang).form(mode, tense, person);
 }
 
 QStringView funcFormView(TLanguage lang, TMode mode, TTense tense, TPerson person)
 {
-    if (lacksNonFinitePerson(lang, mode, tense, person)) return kit::dash();
+    if (lacksCell(lang, mode, tense, person)) return kit::dash();
     return languageEngine(lang).formView(mode, tense, person);
 }
 

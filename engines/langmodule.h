@@ -202,6 +202,13 @@ void procLoadSettings(TLanguage lang);
 // Conjugates verb in the voice asked; the result stays until the next
 // conjugation in lang (conjugationResult, funcGetForm ...).
 bool funcConjugate(TLanguage lang, const QString& verb, TVoice voice, bool showErrors, bool showHints, bool masculine);
+// Conjugates the row's entry of lang (row: one entry a language, as the verb
+// file holds it) in the meaning of its row, as the trainings ask it: the
+// forms read after it (funcGetForm, funcFormView) are "-" in the cells that
+// meaning lacks where an entry "verb = meaning" of the settings lists names
+// the row (kosten = cost: no imperative; succedere = happen: the third
+// persons only), the verb's table keeping them. Until the next conjugation.
+bool funcConjugateRow(TLanguage lang, const QStringList& row, TVoice voice, bool showErrors, bool showHints, bool masculine);
 QString funcGetForm(TLanguage lang, TMode mode, TTense tense, TPerson person);
 // The form as a view, valid until the next funcFormView or conjugation.
 QStringView funcFormView(TLanguage lang, TMode mode, TTense tense, TPerson person);

@@ -429,44 +429,59 @@ TVerbinfoList noPassiveList(TLanguage lang)
 }
 
 // The lists of what a verb's meaning lacks, each entry a verb as typed
-// whole, with examples of the language's own.
+// whole, or the verb in the meaning of one row where it has another with the
+// forms (kosten = cost; kosten = taste has an imperative), with examples of
+// the language's own.
 TVerbinfoList noImperativeList(TLanguage lang)
 {
     static const char* const examples[LanguageCount] = {
-        "kosten, Hunger haben", "kosten, honger hebben", "cost, be hungry",        "coûter, avoir faim",
-        "costare, avere fame",  "custar, ter fome",      "costar, tener hambre", "constare, esurire"};
+        "wert sein, Hunger haben", "kosten, honger hebben", "be worth, be hungry",  "coûter, avoir faim",
+        "costare, avere fame",     "custar, ter fome",      "costar, tener hambre", "nasci, esurire"};
+    static const char* const ofARow[LanguageCount] = {"kosten = cost",  "heten = be called", "cost = kosten", "valoir = be worth",
+                                                      "valere = be worth", "dever = shall",  "deber = shall", "constare = cost"};
     const QString e = QString::fromUtf8(examples[lang]);
+    const QString row = QString::fromUtf8(ofARow[lang]);
     return {noImperativeSection(lang),
             QStringLiteral("NO_IMPERATIVE"),
             TVerbinfoKind::OneColumn,
             {QStringLiteral("Verben ohne Imperativ")},
             {QStringLiteral("Verbs without an imperative")},
-            {QStringLiteral("Die Verben in dieser Liste kann niemand befehlen (z.B. ") + e + QStringLiteral("):"),
-             QStringLiteral("Ihre Tabelle zeigt im Imperativ \"-\", und das Training fragt ihn nicht ab."),
-             QStringLiteral("Jeder Eintrag ist das Verb, wie es eingegeben wird, auch aus mehreren Wörtern.")},
-            {QStringLiteral("Nobody can be ordered to do the verbs in this list (e.g. ") + e + QStringLiteral("):"),
-             QStringLiteral("their table shows \"-\" in the imperative, and the training does not ask it."),
-             QStringLiteral("Each entry is the verb as typed whole, also of several words.")}};
+            {QStringLiteral("Die Verben in dieser Liste kann niemand befehlen (z.B. ") + e +
+                 QStringLiteral("): Ihre Tabelle zeigt im Imperativ \"-\","),
+             QStringLiteral("und das Training fragt ihn nicht ab. Jeder Eintrag ist das Verb, wie es eingegeben wird, auch aus mehreren Wörtern,"),
+             QStringLiteral("oder, nur in einer Zeile, mit deren Eintrag einer anderen Sprache (") + row +
+                 QStringLiteral("); die Tabelle zeigt alle Formen.")},
+            {QStringLiteral("Nobody can be ordered to do the verbs in this list (e.g. ") + e +
+                 QStringLiteral("): their table shows \"-\" in the imperative,"),
+             QStringLiteral("and the training does not ask it. Each entry is the verb as typed whole, also of several words,"),
+             QStringLiteral("or, in one row only, with the row's entry of another language (") + row +
+                 QStringLiteral("); the table keeps all forms.")}};
 }
 
 TVerbinfoList thirdPersonOnlyList(TLanguage lang)
 {
-    static const char* const examples[LanguageCount] = {"geschehen", "gebeuren",  "happen",   "se passer",
-                                                        "succedere", "acontecer", "ocurrir", "accidere"};
+    static const char* const examples[LanguageCount] = {"geschehen", "gebeuren",  "occur",   "se passer",
+                                                        "accadere",  "acontecer", "ocurrir", "accidit, accidunt"};
+    static const char* const ofARow[LanguageCount] = {"geschehen = happen", "gebeuren = happen", "happen = geschehen",
+                                                      "se passer = happen", "succedere = happen", "ocorrer = occur",
+                                                      "acontecer = happen", "accidere = happen"};
     const QString e = QString::fromUtf8(examples[lang]);
+    const QString row = QString::fromUtf8(ofARow[lang]);
     return {thirdPersonOnlySection(lang),
             QStringLiteral("THIRD_PERSON_ONLY"),
             TVerbinfoKind::OneColumn,
             {QStringLiteral("Verben nur in der 3. Person")},
             {QStringLiteral("Verbs of the third person only")},
-            {QStringLiteral("Die Bedeutung der Verben in dieser Liste kennt nur die dritte Person (z.B. ") + e +
-                 QStringLiteral("):"),
-             QStringLiteral("Ihre Tabelle zeigt in der ersten und zweiten Person und im Imperativ \"-\","),
-             QStringLiteral("und das Training fragt diese Formen nicht ab. Jeder Eintrag ist das Verb, wie es eingegeben wird.")},
+            {QStringLiteral("Die Bedeutung dieser Verben kennt nur die dritte Person (z.B. ") + e +
+                 QStringLiteral("): Ihre Tabelle zeigt in der ersten und"),
+             QStringLiteral("zweiten Person und im Imperativ \"-\"; das Training fragt sie nicht ab. Jeder Eintrag ist das Verb, wie eingegeben,"),
+             QStringLiteral("oder, nur in einer Zeile, mit deren Eintrag einer anderen Sprache (") + row +
+                 QStringLiteral("); die Tabelle zeigt alle Formen.")},
             {QStringLiteral("The meaning of the verbs in this list has only the third person (e.g. ") + e +
-                 QStringLiteral("):"),
-             QStringLiteral("their table shows \"-\" in the first and second persons and the imperative,"),
-             QStringLiteral("and the training does not ask those forms. Each entry is the verb as typed whole.")}};
+                 QStringLiteral("): their table shows \"-\" in the first and"),
+             QStringLiteral("second persons and the imperative; the training does not ask those forms. Each entry is the verb as typed whole,"),
+             QStringLiteral("or, in one row only, with the row's entry of another language (") + row +
+                 QStringLiteral("); the table keeps all forms.")}};
 }
 
 } // namespace

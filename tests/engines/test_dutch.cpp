@@ -574,7 +574,7 @@ TEST_F(DutchEngineTest, VerbsWhoseSubjectUndergoesThemHaveNoImperative)
     };
     const Case cases[] = {
         {"kosten", "-"},
-        {"heten", "-"},
+        {"heten", "heet / heet u"},   // heet hem welkom
         {"honger hebben", "-"},
         {"dorst hebben", "-"},
         {"waard zijn", "-"},

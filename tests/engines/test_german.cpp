@@ -689,8 +689,8 @@ TEST_F(GermanEngineTest, GeschehenHasNoImperative)
 {
     expectRowCases({
         {"geschehen", 5, 0, "-/-/-/-/-/-"},
-        {"kosten", 5, 0, "-/-/-/-/-/-"},
-        {"heißen", 5, 0, "-/-/-/-/-/-"},
+        {"kosten", 5, 0, "-/koste/kosten Sie/kosten wir/kostet/kosten sie"},   // kosten = taste: koste mal!
+        {"heißen", 5, 0, "-/heiß, heiße/heißen Sie/heißen wir/heißt/heißen sie"},   // heißt ihn willkommen!
         {"Hunger haben", 5, 0, "-/-/-/-/-/-"},
         {"Durst haben", 5, 0, "-/-/-/-/-/-"},
         {"wert sein", 5, 0, "-/-/-/-/-/-"},

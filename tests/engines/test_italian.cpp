@@ -945,7 +945,7 @@ TEST_F(ItalianEngineTest, VerbsWhoseSubjectUndergoesThemHaveNoImperative)
         {"chiamare", 5, 0, "-/chiama/chiami/chiamiamo/chiamate/chiamino"},
         {"avere pazienza", 5, 0, "-/abbi pazienza/abbia pazienza/abbiamo pazienza/abbiate pazienza/abbiano pazienza"},
         {"rinascere", 5, 0, "-/rinasci/rinasca/rinasciamo/rinascete/rinascano"},
-        {"succedere", 5, 0, "-/-/-/-/-/-"},
+        {"succedere", 5, 0, "-/succedi/succeda/succediamo/succedete/succedano"},   // succedi a tuo padre
         {"accadere", 5, 0, "-/-/-/-/-/-"},
         {"avvenire", 5, 0, "-/-/-/-/-/-"},
         {"costare", 5, 0, "-/-/-/-/-/-"},

@@ -2,6 +2,7 @@
 // semi-deponents, the irregular verbs and families, the settings entries,
 // the messages, the accessors and the pattern object.
 #include "appcore/routines.h"
+#include "engines/kit_rowmeaning.h"
 #include "engines/latein.h"
 #include "platform/textfile.h"
 #include "tests/engines/engine_fixture.h"
@@ -576,7 +577,7 @@ TEST_F(LatinEngineTest, NoImperativeIsLeftFromTheVerbBefore)
 // imperative; the verbs they come from keep theirs.
 TEST_F(LatinEngineTest, VerbsWhoseSubjectUndergoesThemHaveNoImperative)
 {
-    for (const char* verb : {"debere", "accidere", "constare", "nasci", "vocari", "esurire", "sitire"}) {
+    for (const char* verb : {"debere", "nasci", "vocari", "esurire", "sitire"}) {
         ASSERT_TRUE(conjugate(verb));
         EXPECT_EQ(row(5, 0), "-/-/-/-/-/-") << verb;
         EXPECT_EQ(row(5, 1), "-/-/-/-/-/-") << verb;
@@ -584,6 +585,10 @@ TEST_F(LatinEngineTest, VerbsWhoseSubjectUndergoesThemHaveNoImperative)
     }
     expectRowCases({
         {"habere", 5, 0, "-/habe/-/-/habete/-"},
+        // accidere (accīdere, to cut; ad pedes accidere) and constare (to stand
+        // firm) keep theirs: only their rows of happen and cost lack it
+        {"accidere", 5, 0, "-/accide/-/-/accidite/-"},
+        {"constare", 5, 0, "-/consta/-/-/constate/-"},
         {"cadere", 5, 1, "-/cadito/cadito/-/caditote/cadunto"},
         {"stare", 5, 0, "-/sta/-/-/state/-"},
         {"vocare", 5, 0, "-/voca/-/-/vocate/-"},
@@ -714,7 +719,8 @@ TEST_F(LatinEngineTest, EveryVerbOfTheSettingsFileConjugates)
 {
     for (const QStringList& section : latinData().sectionLists)
         for (const QString& entry : section) {
-            const QString verb = entry.section(QLatin1Char(','), 0, 0).trimmed();
+            QString verb = entry.section(QLatin1Char(','), 0, 0).trimmed();
+            kit::splitRowEntry(entry, &verb);   // accidere = happen: the verb accidere
             buildPassive = false;
             EXPECT_TRUE(conjugateShowing(verb.toUtf8().constData(), false, false)) << u8(verb);
             EXPECT_NE(engine->form(0, 0, 2), QStringLiteral("-")) << u8(verb);

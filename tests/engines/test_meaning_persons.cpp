@@ -41,9 +41,10 @@ protected:
     }
 };
 
-// Every entry of both lists, in both voices: the present keeps the persons
-// the meaning has, every other person of every finite tense is "-", and the
-// imperative is "-" throughout.
+// Every entry of the verb alone in both lists, in both voices: the present
+// keeps the persons the meaning has, every other person of every finite
+// tense is "-", and the imperative is "-" throughout. (An entry "verb =
+// meaning" concerns a row: RowEntries below.)
 TEST_P(PersonsOfMeaning, EveryListedVerbLacksWhatItsMeaningLacks)
 {
     const QStringList& noImperative = list(noImperativeHeader(lang));
@@ -53,6 +54,7 @@ TEST_P(PersonsOfMeaning, EveryListedVerbLacksWhatItsMeaningLacks)
     for (const bool third : {false, true})
         for (const QString& verb : third ? thirdOnly : noImperative)
             for (const TVoice voice : {vcActive, vcPassive}) {
+                if (kit::splitRowEntry(verb)) break;
                 SCOPED_TRACE(u8(verb) + (voice == vcPassive ? " (passive)" : ""));
                 ASSERT_TRUE(conjugateAs(verb, voice, false, false));
                 EXPECT_EQ(kit::personsOfMeaning(lang, verb),
@@ -81,7 +83,7 @@ TEST_P(PersonsOfMeaning, TheShippedHappenRowHasOnlyTheThirdPersons)
     for (const QStringList& row : TestEnv::shippedVerbRows()) {
         if (row[lgEng] != QLatin1String("happen")) continue;
         ++rows;
-        EXPECT_EQ(kit::personsOfMeaning(lang, row[lang]), kit::TPersonsOfMeaning::ThirdOnly) << u8(row[lang]);
+        EXPECT_EQ(kit::personsOfRow(lang, row), kit::TPersonsOfMeaning::ThirdOnly) << u8(row[lang]);
     }
     EXPECT_GT(rows, 0);
 }
@@ -170,6 +172,107 @@ TEST_F(LookAlikes, ParticiplesOfAVerbOfTheThirdPersonOnly)
             EXPECT_EQ(u8(funcFormView(c.lang, c.mode, c.tense, p).toString()), c.forms[size_t(p)]) << p;
         }
     }
+}
+
+// The judged entries of both lists, in the meaning of a row ("kosten =
+// cost": kosten = taste has an imperative, koste mal!) or of the verb alone
+// (accadere, se passer: no other meaning with the persons). The verb alone,
+// as the tables, the help and the search conjugate it, keeps every form an
+// entry of a row leaves it; the row the entry names lacks the imperative
+// (and the first and second persons), as the trainings read it; another row
+// of the same verb keeps them; an entry of the verb alone holds in every row.
+TEST_F(LookAlikes, RowEntriesLackTheirCellsInTheirRowAlone)
+{
+    const struct {
+        TLanguage lang;
+        const char* verb;
+        const char* namedRow;   // the English entry of the shipped row (German for English)
+        const char* otherRow;   // an English entry of another meaning of the verb
+        bool thirdOnly;
+        bool rowEntry;          // listed as "verb = meaning"
+    } cases[] = {
+        {lgGer, "kosten", "cost", "taste", false, true},
+        {lgGer, "heißen", "be called", "bid", false, true},
+        {lgGer, "scheinen", "seem", "shine", false, false},
+        {lgGer, "geschehen", "happen", "occur", true, false},
+        {lgDut, "heten", "be called", "bid", false, true},
+        {lgDut, "kosten", "cost", "taste", false, false},
+        {lgDut, "gebeuren", "happen", "occur", true, false},
+        {lgEng, "cost", "kosten", "kalkulieren", false, true},
+        {lgEng, "happen", "geschehen", "zufällig tun", true, true},
+        {lgEng, "seem", "scheinen", "vorkommen", false, false},
+        {lgFra, "se passer", "happen", "take place", true, false},
+        {lgFra, "coûter", "cost", "be worth", false, false},
+        {lgIta, "succedere", "happen", "succeed", true, true},
+        {lgIta, "accadere", "happen", "occur", true, false},
+        {lgIta, "costare", "cost", "be worth", false, false},
+        {lgPor, "dever", "shall", "owe", false, true},
+        {lgPor, "ocorrer", "occur", "help", true, true},
+        {lgPor, "acontecer", "happen", "occur", true, false},
+        {lgSpa, "deber", "shall", "owe", false, true},
+        {lgSpa, "ocurrir", "happen", "occur", true, false},
+        {lgSpa, "poder", "can", "may", false, false},
+        {lgLat, "accidere", "happen", "cut", true, true},
+        {lgLat, "constare", "cost", "stand firm", false, true},
+        {lgLat, "debere", "must", "owe", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.verb);
+        env.copyShipped(QStringLiteral("flexoro_settings.") + LanguageSuffixes[c.lang]);
+        procInitTables(c.lang);
+        procLoadSettings(c.lang);
+        const TLanguage cue = c.lang == lgEng ? lgGer : lgEng;
+        auto rowOf = [&](const char* meaning) {
+            QStringList row(LanguageCount);
+            row[c.lang] = QString::fromUtf8(c.verb);
+            row[cue] = QString::fromUtf8(meaning);
+            return row;
+        };
+        // What a conjugation read as the trainings read it lacks: the
+        // imperative of the second person singular, and the first person.
+        auto lacks = [&](bool ok) {
+            EXPECT_TRUE(ok);
+            const bool noImperative = funcGetForm(c.lang, ImperativeMode, 0, 1) == QLatin1String("-");
+            const bool noFirst = funcGetForm(c.lang, 0, 0, 0) == QLatin1String("-") &&
+                                 funcFormView(c.lang, 0, 0, 0) == QLatin1String("-");
+            EXPECT_EQ(funcFormView(c.lang, ImperativeMode, 0, 1) == QLatin1String("-"), noImperative);
+            return std::pair{noImperative, noFirst};
+        };
+        const QString verb = QString::fromUtf8(c.verb);
+        const auto alone = lacks(funcConjugate(c.lang, verb, vcActive, false, false, true));
+        EXPECT_EQ(alone, std::pair(!c.rowEntry, !c.rowEntry && c.thirdOnly)) << "the verb alone";
+        EXPECT_EQ(kit::personsOfMeaning(c.lang, verb) == kit::TPersonsOfMeaning::All, c.rowEntry);
+        const auto named = lacks(funcConjugateRow(c.lang, rowOf(c.namedRow), vcActive, false, false, true));
+        EXPECT_EQ(named, std::pair(true, c.thirdOnly)) << "the row of " << c.namedRow;
+        const auto other = lacks(funcConjugateRow(c.lang, rowOf(c.otherRow), vcActive, false, false, true));
+        EXPECT_EQ(other, std::pair(!c.rowEntry, !c.rowEntry && c.thirdOnly)) << "the row of " << c.otherRow;
+        // A conjugation without a row after it reads the verb alone again.
+        EXPECT_EQ(lacks(funcConjugate(c.lang, verb, vcActive, false, false, true)), alone);
+        // The shipped row holds the meaning an entry of a row names (ocorrer
+        // is in none).
+        if (!c.rowEntry || std::string(c.verb) == "ocorrer") continue;
+        bool shipped = false;
+        for (const QStringList& row : TestEnv::shippedVerbRows())
+            shipped = shipped || (row[c.lang] == verb && row.contains(QString::fromUtf8(c.namedRow)));
+        EXPECT_TRUE(shipped) << "no shipped row of " << c.namedRow;
+    }
+}
+
+// An entry "verb = meaning" is matched whatever the blanks, the case of its
+// letters and an English "to"; an entry naming another row, another verb,
+// or missing a side names nothing.
+TEST_F(LookAlikes, ARowEntryIsMatchedAsThePassiveListsMatchIt)
+{
+    const QStringList row = {QStringLiteral("kosten"), QStringLiteral("kosten"), QStringLiteral("to cost"), QStringLiteral("coûter"),
+                             QStringLiteral("costare"), QStringLiteral("custar"), QStringLiteral("costar"), QStringLiteral("constare")};
+    const std::pair<const char*, bool> cases[] = {
+        {"kosten = cost", true},      {"  Kosten=to  Cost ", true}, {"kosten = costare", true},
+        {"kosten = taste", false},    {"verkosten = cost", false},  {"kosten =", false},
+        {"= cost", false},            {"kosten", false},            {"kosten = kosten", true},
+    };
+    for (const auto& [entry, named] : cases)
+        EXPECT_EQ(kit::listNamesRow(lgGer, {QString::fromUtf8(entry)}, row), named) << entry;
+    EXPECT_TRUE(kit::listNamesRow(lgEng, {QStringLiteral("cost = kosten")}, row));
 }
 
 // An entry is found as typed whole, whatever the blanks and the case of its

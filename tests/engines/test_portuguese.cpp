@@ -531,10 +531,10 @@ TEST_F(PortugueseEngineTest, ModalVerbsAndTerQueHaveNoImperative)
         {"ter que", 5, 0, "-/-/-/-/-/-"},
         {"haver que", 5, 0, "-/-/-/-/-/-"},
         {"poder", 5, 0, "-/-/-/-/-/-"},
-        {"dever", 5, 0, "-/-/-/-/-/-"},
+        {"dever", 5, 0, "-/deve/deva/devamos/devei/devam"},   // não devas nada a ninguém
         // nor the verbs whose subject undergoes them unasked
         {"acontecer", 5, 0, "-/-/-/-/-/-"},
-        {"ocorrer", 5, 0, "-/-/-/-/-/-"},
+        {"ocorrer", 5, 0, "-/ocorre/ocorra/ocorramos/ocorrei/ocorram"},   // ocorre aos feridos (acudir)
         {"custar", 5, 0, "-/-/-/-/-/-"},
         {"nascer", 5, 0, "-/-/-/-/-/-"},
         {"valer", 5, 0, "-/-/-/-/-/-"},

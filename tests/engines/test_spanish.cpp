@@ -417,7 +417,7 @@ TEST_F(SpanishEngine, ModalVerbsAndTenerQueHaveNoImperative)
         {"tener que", 5, 0, "-/-/-/-/-/-"},
         {"haber que", 5, 0, "-/-/-/-/-/-"},
         {"poder", 5, 0, "-/-/-/-/-/-"},
-        {"deber", 5, 0, "-/-/-/-/-/-"},
+        {"deber", 5, 0, "-/debe/deba/debamos/debed/deban"},   // no debas nada a nadie
         {"soler", 5, 0, "-/-/-/-/-/-"},
         // nor the verbs whose subject undergoes them unasked
         {"ocurrir", 5, 0, "-/-/-/-/-/-"},

@@ -131,7 +131,7 @@ TEST_F(RomancePatternTest, LinesOfAVerbOfTheThirdPersonOnly)
         const char* happen;
         const char* seem;
     } cases[] = {{lgFra, "se passer", "sembler"},
-                 {lgIta, "succedere", "sembrare"},
+                 {lgIta, "accadere", "sembrare"},
                  {lgPor, "acontecer", "parecer"},
                  {lgSpa, "ocurrir", "parecer"}};
     for (const auto& c : cases) {

@@ -1,10 +1,13 @@
-// Over every verb of the shipped verb file: every choice of the
+// Over every verb of the shipped verb file, and every row a settings list
+// names by its meaning (succedere = happen: the third persons only, as the
+// trainings conjugate it): every choice of the
 // multiple-choice test is a form of the verb as the learner reads it, and
 // only the right one is right for the cell asked; every passive question of
 // Training I and II has a cue that asks for the passive; a question is asked
 // in the passive only where the training language has a passive form.
 #include "tests/training/training_support.h"
 #include "appcore/passiveslots.h"
+#include "engines/kit_rowmeaning.h"
 #include "engines/langdescription.h"
 #include "language/strutil.h"
 #include "platform/textfile.h"
@@ -84,19 +87,42 @@ TEST_F(TrainingTest, EveryChoiceIsAFormOfTheVerbAndOnlyTheRightOneIsRight)
                 }
             return readings;
         };
-        for (const QString& verb : verbs[lang]) {
+        // Each verb alone (an empty row), then each shipped row whose
+        // meaning lacks more than its verb alone.
+        QList<QStringList> items;
+        for (const QString& verb : verbs[lang]) items << QStringList{verb};
+        int namedRows = 0;
+        for (const QStringList& row : shippedRows())
+            if (hasVerb(row, lang) && kit::personsOfRow(lang, row) != kit::personsOfMeaning(lang, row[lang])) {
+                items << row;
+                ++namedRows;
+            }
+        if (lang != lgFra) EXPECT_GT(namedRows, 0) << LanguageSuffixes[lang].toStdString();
+        for (const QStringList& item : items) {
+            const QString verb = item.size() == 1 ? item[0] : item[lang];
+            // A cell the row's meaning lacks: the imperative, and the first
+            // and second persons of a meaning of the third person only.
+            const kit::TPersonsOfMeaning meaning = item.size() == 1 ? kit::TPersonsOfMeaning::All : kit::personsOfRow(lang, item);
+            auto lacked = [&](TMode mode, TPerson p) {
+                if (meaning == kit::TPersonsOfMeaning::All || !d.personalMood(mode)) return false;
+                return mode == 5 || (meaning == kit::TPersonsOfMeaning::ThirdOnly && p != 2 && p != 5);
+            };
+            auto conjugate = [&](bool passive, bool male) {
+                return item.size() == 1 ? funcConjugate(lang, verb, voiceOf(passive), false, false, male)
+                                        : funcConjugateRow(lang, item, voiceOf(passive), false, false, male);
+            };
             for (bool passive : {false, true}) {
                 if (passive && !funcVerbHasPassive(lang, verb)) continue;
                 // [gender][pronoun shown]
                 QHash<QString, Reading> readings[2][2];
                 bool conjugated = true;
                 for (bool male : {true, false}) {
-                    conjugated = conjugated && funcConjugate(lang, verb, voiceOf(passive), false, false, male);
+                    conjugated = conjugated && conjugate(passive, male);
                     for (bool shown : {false, true}) readings[male][shown] = readingsOf(male, shown);
                 }
                 if (!conjugated) continue;
                 for (bool male : {true, false}) {
-                    funcConjugate(lang, verb, voiceOf(passive), false, false, male);
+                    conjugate(passive, male);
                     for (const QString& setting : settings) {
                         const bool shown = multiPronounShown(lang, setting);
                         const QHash<QString, Reading>& own = readings[male][shown];
@@ -110,10 +136,11 @@ TEST_F(TrainingTest, EveryChoiceIsAFormOfTheVerbAndOnlyTheRightOneIsRight)
                                 ++questions;
                                 auto where = [&] {
                                     return QStringLiteral("%1 %2 %3/%4/%5 %6 %7: ")
-                                        .arg(verb, passive ? "passive" : "active")
+                                        .arg(item.join(QLatin1Char('=')), passive ? "passive" : "active")
                                         .arg(t.mode).arg(t.tense).arg(p)
                                         .arg(male ? "m" : "f", shown ? "shown" : "hidden");
                                 };
+                                if (lacked(t.mode, p)) fault("asked where the row lacks it", where());
                                 if (!buildMultipleChoices(lang, t.mode, t.tense, p, male, setting, cells)) {
                                     ++tooFew;
                                     continue;

@@ -1,5 +1,6 @@
 #include "training/core/verbengine.h"
 
+#include "appcore/passiveslots.h"
 #include "appcore/routines.h"
 #include "appcore/settings.h"
 #include "appcore/trainingsession.h"
@@ -899,7 +900,7 @@ TCheckState funcCheckAnswer(const TTrainingSession& Session, const QString& type
     if (f.lang < 0 || VerbIndex < 0 || VerbIndex >= Session.Verbs.VerbLists[f.lang].size()) return cs;
     const TLanguage lang = TLanguage(f.lang);
     const QString& verb = Session.Verbs.VerbLists[lang][VerbIndex];
-    if (!funcConjugate(lang, verb, voiceOf(Session.QuestionPassive), true, true, Male)) return cs;
+    if (!funcConjugateRow(lang, verbRowOf(Session.Verbs.VerbLists, VerbIndex), voiceOf(Session.QuestionPassive), true, true, Male)) return cs;
 
     const TCellSolution c = cellSolution(f, verb, Mode, Tense, Person, Male);
     const TLanguageDescription& d = languageDescription(lang);

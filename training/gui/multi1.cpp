@@ -316,11 +316,10 @@ void TFormMulti::ButtonNextClick()
         return;
     }
     // A cell the verb lacks (a defective verb, a modal verb) is drawn again.
-    const QString askedVerb = session().Verbs.VerbLists[t].value(index);
     const QStringList row = verbRowOf(session().Verbs.VerbLists, index);
     const TDrawnForm d = drawAskedForm(true, [&](const TDrawnForm& c) {
         const bool passive = session().TrainingPassive && funcAsksPassive(c.mode, c.tense, row);
-        if (!funcConjugate(TLanguage(t), askedVerb, voiceOf(passive), false, false, true)) return true;
+        if (!funcConjugateRow(TLanguage(t), row, voiceOf(passive), false, false, true)) return true;
         return formExists(TLanguage(t), c.mode, c.tense, c.person);
     });
     session().Question.Mode[2] = d.mode;
@@ -355,7 +354,7 @@ void TFormMulti::ButtonNextClick()
     if (cue.approximation) styleLabel(LabelModo, true, Black);
 
     const QString trainingVerb = session().Verbs.VerbLists[t].value(index);
-    if (!funcConjugate(TLanguage(t), trainingVerb, voiceOf(questionPassive), false, false, male)) {
+    if (!funcConjugateRow(TLanguage(t), row, voiceOf(questionPassive), false, false, male)) {
         fail(trainingVerb);
         return;
     }

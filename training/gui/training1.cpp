@@ -221,7 +221,7 @@ void TFormTraining1::procShowSolutionColored(QObject*, const QColor& color)
     if (session().Verbs.VerbRowCount == 0 || !m_questionShown) return;
     const TLanguage t = trainingLanguage();
     applyVoice();
-    if (!funcConjugate(TLanguage(t), session().Verbs.VerbLists[t].value(verbIndex()), questionVoice(), m_solutionMessages, m_solutionMessages,
+    if (!funcConjugateRow(TLanguage(t), verbRowOf(session().Verbs.VerbLists, verbIndex()), questionVoice(), m_solutionMessages, m_solutionMessages,
                        session().Question.Male[0]))
         return;
     const TMode mode = session().Question.Mode[0];
@@ -250,7 +250,8 @@ void TFormTraining1::selfAssessment(bool known)
     const TLanguage t = trainingLanguage();
     const QString verb = session().Verbs.VerbLists[t].value(verbIndex());
     applyVoice();
-    if (!funcConjugate(TLanguage(t), verb, questionVoice(), true, true, session().Question.Male[0])) return;
+    if (!funcConjugateRow(TLanguage(t), verbRowOf(session().Verbs.VerbLists, verbIndex()), questionVoice(), true, true, session().Question.Male[0]))
+        return;
     const TMode mode = session().Question.Mode[0];
     const QString form = funcGetForm(TLanguage(t), mode, session().Question.Tense[0], session().Person);
     const QString pronoun = fullPronoun(t, form, mode, session().Person, session().Question.Male[0]);

@@ -329,7 +329,7 @@ void TFormTraining2::procShowSolutionRows(QObject*, const QColor& color, int row
     if (session().Verbs.VerbRowCount == 0 || !m_questionShown) return;
     const TLanguage t = trainingLanguage();
     applyVoice();
-    if (!funcConjugate(TLanguage(t), session().Verbs.VerbLists[t].value(verbIndex()), questionVoice(), m_solutionMessages, m_solutionMessages,
+    if (!funcConjugateRow(TLanguage(t), verbRowOf(session().Verbs.VerbLists, verbIndex()), questionVoice(), m_solutionMessages, m_solutionMessages,
                        session().Question.Male[1]))
         return;
     const TMode mode = session().Question.Mode[1];
@@ -363,7 +363,8 @@ void TFormTraining2::selfAssessment(bool known)
     const TLanguage t = trainingLanguage();
     const QString verb = session().Verbs.VerbLists[t].value(verbIndex());
     applyVoice();
-    if (!funcConjugate(TLanguage(t), verb, questionVoice(), true, true, session().Question.Male[1])) return;
+    if (!funcConjugateRow(TLanguage(t), verbRowOf(session().Verbs.VerbLists, verbIndex()), questionVoice(), true, true, session().Question.Male[1]))
+        return;
     const TMode mode = session().Question.Mode[1];
     for (int i = 0; i < 6; ++i) {
         m_rowForms[i] = funcGetForm(TLanguage(t), mode, session().Question.Tense[1], i);

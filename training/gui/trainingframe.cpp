@@ -666,7 +666,9 @@ bool TTrainingFrame::conjugateQuestion(int index, int mode, int tense, bool male
         LabelPassive->setText(trainingOptions().Special && passive ? uiText("Passiv", "passive") : QStringLiteral("-"));
     }
     m_passive = passive;
-    if (!funcConjugate(TLanguage(t), verb, voiceOf(passive), !quiet, !quiet && !firstActivation(), male)) return false;
+    if (!funcConjugateRow(TLanguage(t), verbRowOf(session().Verbs.VerbLists, index), voiceOf(passive), !quiet, !quiet && !firstActivation(),
+                          male))
+        return false;
     labelVoice();
     m_targetInfinitive = verb;
     return true;
