@@ -120,7 +120,9 @@ int slotOf(TMode mode, TTense tense)
 // the verb ("fahr ab, fahre ab"); each of two readings so
 // ("überleg, überlege, leg über, lege über"). The e may stand inside the
 // word: "samm(e)le" is shown as "sammle, sammele"; "wand[e]re", whose form
-// with the e is the commoner, as "wandere, wandre".
+// with the e is the commoner, as "wandere, wandre" (so too the ich form of
+// the present and Konjunktiv I of the -eln and -ern verbs: ich wandere,
+// wandre).
 QString expandOptionalE(const QString& form)
 {
     if (form.contains(QLatin1String(", "))) {
@@ -147,7 +149,7 @@ QString TGermanEngine::form(TMode Mode, TTense Tense, TPerson Person) const
     case 1:
     case 2: {
         const int slot = slotOf(Mode, Tense);
-        return slot < 0 ? QString() : FormsGer[slot][Person];
+        return slot < 0 ? QString() : expandOptionalE(FormsGer[slot][Person]);
     }
     case 3:
         if (Tense == 0) return m_result.presentParticiple;

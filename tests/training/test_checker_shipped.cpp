@@ -236,6 +236,17 @@ TEST_F(TrainingTest, StandardVariantsOfEachClassAreShownAndRightInEitherOrder)
         {lgGer, "-eln imperative", "eln", 5, 0, 1, "le", "ele", "el"},
         // of the -ern verbs: wandere, wandre
         {lgGer, "-ern imperative", "ern", 5, 0, 1, "ere", "re", "er"},
+        // the ich form of the present and Konjunktiv I, and er of Konjunktiv I,
+        // likewise: ich sammle, sammele; er sammle, sammele; ich wandere, wandre
+        {lgGer, "-eln ich", "eln", 0, 0, 0, "le", "ele", "el"},
+        {lgGer, "-ern ich", "ern", 0, 0, 0, "ere", "re", "er"},
+        {lgGer, "-eln Konjunktiv I ich", "eln", 1, 0, 0, "le", "ele", "el"},
+        {lgGer, "-ern Konjunktiv I ich", "ern", 1, 0, 0, "ere", "re", "er"},
+        {lgGer, "-eln Konjunktiv I er", "eln", 1, 0, 2, "le", "ele", "el"},
+        {lgGer, "-ern Konjunktiv I er", "ern", 1, 0, 2, "ere", "re", "er"},
+        // du keeps the e in both moods (du sammelst, du wanderst)
+        {lgGer, "-eln du", "eln", 0, 0, 1, "elst", "", "lst"},
+        {lgGer, "-ern Konjunktiv I du", "ern", 1, 0, 1, "erst", "", "rst"},
         // of tun and its compounds: tu, tue (ich tue: "ich tu" is spoken only)
         {lgGer, "tun imperative", "tun", 5, 0, 1, "tu", "tue", "tut"},
         {lgGer, "tun ich", "tun", 0, 0, 0, "tue", "", "tu"},
