@@ -46,6 +46,8 @@ QStringList wholeForms(const QString& form, const QString& verb)
             QStringList after = b.mid(2);
             if (after.front() == QLatin1String("zich")) after.removeFirst();
             a += after;
+        } else if (b.size() > a.size() && b[1] != QLatin1String("u")) {
+            a += b.mid(1);   // zult / zal gaan
         }
         forms << a.join(QLatin1Char(' ')) << b.join(QLatin1Char(' '));
     }
@@ -255,6 +257,12 @@ TEST_F(TrainingTest, StandardVariantsOfEachClassAreShownAndRightInEitherOrder)
         {lgDut, "houden ik", "houden", 0, 0, 0, "houd", "hou", "houdt", "behouden verhouden weerhouden"},
         {lgDut, "houden imperative", "houden", 5, 0, 1, "houd", "hou", "hout", "behouden verhouden weerhouden"},
         {lgDut, "houden jij", "houden", 0, 0, 1, "houdt", "", "hou"},
+        // jij zult / zal in zullen and in both futures of every verb, active
+        // (the conditional keeps zou: "jij zal gaan" there is wrong)
+        {lgDut, "zullen jij", "zullen", 0, 0, 1, "zult", "zal", "zul"},
+        {lgDut, "future jij", "n", 0, 2, 1, "zult", "zal", "zalt"},
+        {lgDut, "future perfect jij", "n", 0, 6, 1, "zult", "zal", "zalt"},
+        {lgDut, "conditional jij", "n", 2, 0, 1, "zou", "", "zal"},
     };
     for (const TVariantClass& k : classes) {
         QStringList verbs;
