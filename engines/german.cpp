@@ -123,6 +123,8 @@ int slotOf(TMode mode, TTense tense)
 // with the e is the commoner, as "wandere, wandre" (so too the ich form of
 // the present and Konjunktiv I of the -eln and -ern verbs: ich wandere,
 // wandre).
+} // namespace
+
 QString expandOptionalE(const QString& form)
 {
     if (form.contains(QLatin1String(", "))) {
@@ -139,7 +141,6 @@ QString expandOptionalE(const QString& form)
     longForm.replace(e - 1, 3, QStringLiteral("e"));
     return longFirst ? longForm + QStringLiteral(", ") + shortForm : shortForm + QStringLiteral(", ") + longForm;
 }
-} // namespace
 
 QString TGermanEngine::form(TMode Mode, TTense Tense, TPerson Person) const
 {

@@ -781,6 +781,10 @@ const TConjugation& TGermanEngine::conjugate(const TConjugationRequest& request)
             }
         }
     }
+    // The forms as shown: an e that may drop written out as both forms.
+    for (int slot : {int(slPraesens), int(slKonj1)})
+        for (QString& form : FormsGer[slot]) form = expandOptionalE(form);
+    for (QString& form : FormsGer[slImperativ]) form = expandOptionalE(str::trim(form));
     if (r.ok && request.withPattern) r.patternObject = &m_pattern;
     return r;
 }
