@@ -613,7 +613,8 @@ const Auxiliaries& aux()
         x.was = six("was ", "was ", "was ", "waren ");
         x.heb = six("heb ", "hebt ", "heeft ", "hebben ");
         x.had = six("had ", "had ", "had ", "hadden ");
-        x.zal = six("zal ", "zult ", "zal ", "zullen ");
+        // jij zult or zal, as jij kunt or kan (both standard, zult the more formal).
+        x.zal = six("zal ", "zult / zal ", "zal ", "zullen ");
         x.zou = six("zou ", "zou ", "zou ", "zouden ");
         return x;
     }();
@@ -955,6 +956,13 @@ const TConjugation& TDutchEngine::conjugate(const TConjugationRequest& request)
         }
     }
     if (r.ok) addStemBeside();
+    // jij zult / zal: a cell of three forms (the future perfect of omlopen,
+    // of two readings, one with both auxiliaries) would hold six, more than
+    // the four a learner's answer is compared by; it keeps zult alone.
+    for (int slot : {slOTTT, slVTTT}) {
+        QString& jij = FormsDut[slot][1];
+        if (jij.count(QLatin1String(", ")) >= 2) jij.replace(QLatin1String("zult / zal "), QLatin1String("zult "));
+    }
     if (r.ok && request.withPattern) r.patternObject = &m_pattern;
     return r;
 }

@@ -133,7 +133,8 @@ const Row rows[ModelVerbCountDut] = {
      .imperativePolite = "weest u", .gerundFromInfinitive = true},
     {.name = "zoeken", .ovtSingular = "zocht", .ovtPlural = "zochten", .vd = "gezocht"},
     // zullen has no participles: no "zullend" either.
-    {.name = "zullen", .ott = Six{Cell{"zal"}, Cell{}, Cell{"zal"}, Cell{}, Cell{}, Cell{}}, .ovtSingular = "zou",
+    // jij zult or zal, as kunt or kan.
+    {.name = "zullen", .ott = Six{Cell{"zal"}, Cell{"zult / zal"}, Cell{"zal"}, Cell{}, Cell{}, Cell{}}, .ovtSingular = "zou",
      .ovtPlural = "zouden", .vd = "-", .od = "-", .odMarked = false, .noImperative = true, .modal = true, .noCompound = true},
 };
 

@@ -120,7 +120,11 @@ int slotOf(TMode mode, TTense tense)
 // the verb ("fahr ab, fahre ab"); each of two readings so
 // ("überleg, überlege, leg über, lege über"). The e may stand inside the
 // word: "samm(e)le" is shown as "sammle, sammele"; "wand[e]re", whose form
-// with the e is the commoner, as "wandere, wandre".
+// with the e is the commoner, as "wandere, wandre" (so too the ich form of
+// the present and Konjunktiv I of the -eln and -ern verbs: ich wandere,
+// wandre).
+} // namespace
+
 QString expandOptionalE(const QString& form)
 {
     if (form.contains(QLatin1String(", "))) {
@@ -137,7 +141,6 @@ QString expandOptionalE(const QString& form)
     longForm.replace(e - 1, 3, QStringLiteral("e"));
     return longFirst ? longForm + QStringLiteral(", ") + shortForm : shortForm + QStringLiteral(", ") + longForm;
 }
-} // namespace
 
 QString TGermanEngine::form(TMode Mode, TTense Tense, TPerson Person) const
 {
@@ -147,7 +150,7 @@ QString TGermanEngine::form(TMode Mode, TTense Tense, TPerson Person) const
     case 1:
     case 2: {
         const int slot = slotOf(Mode, Tense);
-        return slot < 0 ? QString() : FormsGer[slot][Person];
+        return slot < 0 ? QString() : expandOptionalE(FormsGer[slot][Person]);
     }
     case 3:
         if (Tense == 0) return m_result.presentParticiple;

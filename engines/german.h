@@ -81,6 +81,10 @@ struct Analysis;
 // state: the participles, the gerund, the auxiliary, the reflexive pronouns,
 // the flags and the spelling rules are written into the result as the
 // conjugation goes; the forms table and the parts of the verb stay here.
+// A form with an e that may drop ("samm(e)le", "wand[e]re") written out as
+// its two forms, the commoner first ("sammle, sammele", "wandere, wandre").
+QString expandOptionalE(const QString& form);
+
 class TGermanEngine final : public TEngine {
 public:
     TGermanEngine() : TEngine(lgGer) {}

@@ -438,12 +438,16 @@ void TGermanEngine::buildClassELN(Analysis& a, bool el)
     const QString& stem = a.stem;
     const QStringView ge = a.takesGe ? QStringView(u"ge") : QStringView();
 
+    // The e of the stem's last syllable may drop or stay in the ich form of
+    // the present and Konjunktiv I, in er of Konjunktiv I and in the du
+    // imperative: the -eln verbs mostly drop it (ich sammle, sammele), the
+    // -ern verbs mostly keep it (ich wandere, wandre). The cell holds the
+    // marker, "samm(e)le" or "wand[e]re", and shows both forms.
+    const QStringView head = QStringView(stem).left(stem.size() - 2), tail = QStringView(stem).right(1);
+    const QStringView optionalE = el ? QStringView(u"(e)") : QStringView(u"[e]");
     fill(FormsGer[slPraesens], stem, E.praesensN);
-    if (el) {
-        // ich wandle: the e before the l drops out.
-        set(FormsGer[slPraesens][0], {QStringView(stem).left(stem.size() - 2), u"le"});
-        m_result.irregularMarks[slPraesens][0] = true;
-    }
+    set(FormsGer[slPraesens][0], {head, optionalE, tail, u"e"});
+    if (el) m_result.irregularMarks[slPraesens][0] = true;
     fill(FormsGer[slPraeteritum], stem, E.weakPast);
     fill(FormsGer[slKonj2], stem, E.weakPast);
     // Konjunktiv I: wir and sie take the bare -n like the infinitive
@@ -460,14 +464,12 @@ void TGermanEngine::buildClassELN(Analysis& a, bool el)
     // ihr wandert, du sammelst, ihr sammelt.
     set(FormsGer[slKonj1][1], {stem, u"st"});
     set(FormsGer[slKonj1][4], {stem, u"t"});
+    set(FormsGer[slKonj1][0], {head, optionalE, tail, u"e"});
+    set(FormsGer[slKonj1][2], {head, optionalE, tail, u"e"});
     // Imperativ: the plural forms likewise end in -n (wandern wir, wandeln Sie).
-    // The du form may keep or drop the e of the stem's last syllable: the
-    // -eln verbs mostly drop it, as the ich form does (sammle, sammele), the
-    // -ern verbs mostly keep it (wandere, wandre).
     TPersonForms& imp = FormsGer[slImperativ];
     set(imp[0], {dash()});
-    const QStringView head = QStringView(stem).left(stem.size() - 2), tail = QStringView(stem).right(1);
-    set(imp[1], {head, el ? QStringView(u"(e)") : QStringView(u"[e]"), tail, u"e"});
+    set(imp[1], {head, optionalE, tail, u"e"});
     set(imp[2], {stem, u"n"});
     set(imp[3], {stem, u"n"});
     set(imp[5], {stem, u"n"});
@@ -779,6 +781,10 @@ const TConjugation& TGermanEngine::conjugate(const TConjugationRequest& request)
             }
         }
     }
+    // The forms as shown: an e that may drop written out as both forms.
+    for (int slot : {int(slPraesens), int(slKonj1)})
+        for (QString& form : FormsGer[slot]) form = expandOptionalE(form);
+    for (QString& form : FormsGer[slImperativ]) form = expandOptionalE(str::trim(form));
     if (r.ok && request.withPattern) r.patternObject = &m_pattern;
     return r;
 }

@@ -258,7 +258,7 @@ TEST_F(DutchEngineTest, AnEntryOfZijnHebbenMayNameHebbenFirst)
     EXPECT_EQ(row(0, 4), "heb gewerkt, ben gewerkt/hebt gewerkt, bent gewerkt/heeft gewerkt, is gewerkt/"
                          "hebben gewerkt, zijn gewerkt/hebben gewerkt, zijn gewerkt/hebben gewerkt, zijn gewerkt");
     EXPECT_EQ(form(0, 5, 3), "hadden gewerkt, waren gewerkt");
-    EXPECT_EQ(form(0, 6, 1), "zult gewerkt hebben, zult gewerkt zijn");
+    EXPECT_EQ(form(0, 6, 1), "zult / zal gewerkt hebben, zult / zal gewerkt zijn");
     EXPECT_EQ(form(2, 1, 0), "zou gewerkt hebben, zou gewerkt zijn");
     EXPECT_EQ(form(0, 2, 0), "zal werken");
     ASSERT_TRUE(conjugateShowing(QStringLiteral("wonen"), false, false, true));

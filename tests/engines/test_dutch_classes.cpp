@@ -1016,7 +1016,7 @@ TEST_F(DutchVerbClassesTest, GeborenWordenHasThePerfectOfAPassive)
     EXPECT_EQ(row(0, 0), "word geboren/wordt geboren/wordt geboren/worden geboren/worden geboren/worden geboren");
     EXPECT_EQ(row(0, 4), "ben geboren/bent geboren/is geboren/zijn geboren/zijn geboren/zijn geboren");
     EXPECT_EQ(row(0, 5), "was geboren/was geboren/was geboren/waren geboren/waren geboren/waren geboren");
-    EXPECT_EQ(row(0, 6), "zal geboren zijn/zult geboren zijn/zal geboren zijn/zullen geboren zijn/zullen geboren zijn/"
+    EXPECT_EQ(row(0, 6), "zal geboren zijn/zult / zal geboren zijn/zal geboren zijn/zullen geboren zijn/zullen geboren zijn/"
                          "zullen geboren zijn");
     EXPECT_EQ(row(2, 1), "zou geboren zijn/zou geboren zijn/zou geboren zijn/zouden geboren zijn/zouden geboren zijn/"
                          "zouden geboren zijn");
@@ -1045,7 +1045,7 @@ TEST_F(DutchVerbClassesTest, CompoundTensesOfAVerbWithBothAuxiliaries)
     EXPECT_EQ(row(0, 4), "ben getrouwd, heb getrouwd/bent getrouwd, hebt getrouwd/is getrouwd, heeft getrouwd/"
                          "zijn getrouwd, hebben getrouwd/zijn getrouwd, hebben getrouwd/zijn getrouwd, hebben getrouwd");
     EXPECT_EQ(form(0, 5, 3), "waren getrouwd, hadden getrouwd");
-    EXPECT_EQ(form(0, 6, 1), "zult getrouwd zijn, zult getrouwd hebben");
+    EXPECT_EQ(form(0, 6, 1), "zult / zal getrouwd zijn, zult / zal getrouwd hebben");
     EXPECT_EQ(form(2, 1, 0), "zou getrouwd zijn, zou getrouwd hebben");
     EXPECT_EQ(form(0, 2, 0), "zal trouwen");
     buildPassive = true;

@@ -89,7 +89,7 @@ const VerbTable tables[] = {
     {"willen", "wil/wilt / wil/wil/willen/willen/willen",
      "wilde / wou/wilde / wou/wilde / wou/wilden / wouden/wilden / wouden/wilden / wouden",
      "heb gewild", "had gewild", "zal willen", "zal gewild hebben", "zou willen", "zou gewild hebben", "willend", "gewild", "het willen", "wil / wilt u"},
-    {"zullen", "zal/zult/zal/zullen/zullen/zullen",
+    {"zullen", "zal/zult / zal/zal/zullen/zullen/zullen",
      "zou/zou/zou/zouden/zouden/zouden",
      "-", "-", "-", "-", "-", "-", "-", "-", "-", "-"},
     {"moeten", "moet/moet/moet/moeten/moeten/moeten",
@@ -192,12 +192,12 @@ TEST_F(DutchEngineTest, CompoundTensesOfEveryPerson)
     ASSERT_TRUE(conjugateShowing(QStringLiteral("werken"), false, false, true));
     EXPECT_EQ(row(0, 4), "heb gewerkt/hebt gewerkt/heeft gewerkt/hebben gewerkt/hebben gewerkt/hebben gewerkt");
     EXPECT_EQ(row(0, 5), "had gewerkt/had gewerkt/had gewerkt/hadden gewerkt/hadden gewerkt/hadden gewerkt");
-    EXPECT_EQ(row(0, 2), "zal werken/zult werken/zal werken/zullen werken/zullen werken/zullen werken");
+    EXPECT_EQ(row(0, 2), "zal werken/zult / zal werken/zal werken/zullen werken/zullen werken/zullen werken");
     EXPECT_EQ(row(2, 1), "zou gewerkt hebben/zou gewerkt hebben/zou gewerkt hebben/zouden gewerkt hebben/"
                          "zouden gewerkt hebben/zouden gewerkt hebben");
     ASSERT_TRUE(conjugateShowing(QStringLiteral("gaan"), false, false, true));
     EXPECT_EQ(row(0, 4), "ben gegaan/bent gegaan/is gegaan/zijn gegaan/zijn gegaan/zijn gegaan");
-    EXPECT_EQ(row(0, 6), "zal gegaan zijn/zult gegaan zijn/zal gegaan zijn/zullen gegaan zijn/zullen gegaan zijn/"
+    EXPECT_EQ(row(0, 6), "zal gegaan zijn/zult / zal gegaan zijn/zal gegaan zijn/zullen gegaan zijn/zullen gegaan zijn/"
                          "zullen gegaan zijn");
     // Every person of the imperative cell but the first shows the same text.
     EXPECT_EQ(row(5, 0), "-/ga / gaat u/ga / gaat u/ga / gaat u/ga / gaat u/ga / gaat u");
@@ -211,7 +211,7 @@ TEST_F(DutchEngineTest, PassiveWithWordenAndZijn)
     EXPECT_EQ(row(0, 1), "werd gemaakt/werd gemaakt/werd gemaakt/werden gemaakt/werden gemaakt/werden gemaakt");
     EXPECT_EQ(row(0, 4), "ben gemaakt/bent gemaakt/is gemaakt/zijn gemaakt/zijn gemaakt/zijn gemaakt");
     EXPECT_EQ(form(0, 5, 3), "waren gemaakt");
-    EXPECT_EQ(form(0, 2, 1), "zult gemaakt worden");
+    EXPECT_EQ(form(0, 2, 1), "zult / zal gemaakt worden");
     EXPECT_EQ(form(0, 6, 2), "zal gemaakt zijn");
     EXPECT_EQ(form(2, 0, 5), "zouden gemaakt worden");
     EXPECT_EQ(form(2, 1, 0), "zou gemaakt zijn");

@@ -706,3 +706,20 @@ TEST_F(GermanEngineTest, GeschehenHasNoImperative)
     ASSERT_TRUE(conjugate("geschehen"));
     EXPECT_EQ(form(0, 0, 2), "geschieht");
 }
+
+// The conjugation's forms, which the table window shows, are those of the
+// cells: an e that may drop is written out (ich sammle, sammele), never the
+// stored marker.
+TEST_F(GermanEngineTest, ResultFormsAreTheShownForms)
+{
+    for (const char* verb : {"sammeln", "wandern", "einsammeln", "sich ändern", "fahren", "tun"}) {
+        SCOPED_TRACE(verb);
+        ASSERT_TRUE(conjugateShowing(QString::fromUtf8(verb), false, false, true));
+        const auto forms = result().forms;
+        for (const auto& [slot, mode] : {std::pair{slPraesens, 0}, std::pair{slKonj1, 1}, std::pair{slImperativ, 5}})
+            for (int p = 0; p < PersonCount; ++p) {
+                EXPECT_EQ(u8(forms[slot][p]), u8(engine->form(mode, 0, p)));
+                EXPECT_FALSE(forms[slot][p].contains(QLatin1Char('(')) || forms[slot][p].contains(QLatin1Char('[')));
+            }
+    }
+}

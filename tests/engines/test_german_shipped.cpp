@@ -503,7 +503,7 @@ TEST_F(GermanShippedSettings, KonjunktivOfTun)
         {"vertun", "vertue|vertuest|vertue|vertuen|vertuet|vertuen", "vertun"},
         {"ruhen", "ruhe|ruhest|ruhe|ruhen|ruhet|ruhen", "ruhen"},
         {"sein", "sei|seiest|sei|seien|seiet|seien", "sind"},
-        {"wandern", "wandere|wanderst|wandere|wandern|wandert|wandern", "wandern"},
+        {"wandern", "wandere, wandre|wanderst|wandere, wandre|wandern|wandert|wandern", "wandern"},
     };
     for (const auto& c : cases) {
         TConjugationRequest request;
@@ -645,14 +645,15 @@ TEST_F(GermanShippedSettings, TwoParticles)
     EXPECT_EQ(engine->form(5, 0, 2).toStdString(), "richten Sie sich wieder auf");
 }
 
-// Konjunktiv I of -eln and -ern verbs: du and ihr keep the stem's e alone.
+// Konjunktiv I of -eln and -ern verbs: du and ihr keep the stem's e alone;
+// ich and er may drop it or keep it, -eln mostly drops it, -ern keeps it.
 TEST_F(GermanShippedSettings, KonjunktivIOfElnAndErnVerbs)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"zittern", "zittere/zitterst/zittere/zittern/zittert/zittern"},
-        {"wandern", "wandere/wanderst/wandere/wandern/wandert/wandern"},
-        {"sammeln", "sammle/sammelst/sammle/sammeln/sammelt/sammeln"},
-        {"betteln", "bettle/bettelst/bettle/betteln/bettelt/betteln"},
+        {"zittern", "zittere, zittre/zitterst/zittere, zittre/zittern/zittert/zittern"},
+        {"wandern", "wandere, wandre/wanderst/wandere, wandre/wandern/wandert/wandern"},
+        {"sammeln", "sammle, sammele/sammelst/sammle, sammele/sammeln/sammelt/sammeln"},
+        {"betteln", "bettle, bettele/bettelst/bettle, bettele/betteln/bettelt/betteln"},
     };
     for (const auto& [verb, forms] : cases) {
         ASSERT_TRUE(conjugateShowing(QString::fromUtf8(verb), false, false, true)) << verb;

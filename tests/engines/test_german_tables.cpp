@@ -123,12 +123,12 @@ const VerbTable simpleVerbs[] = {
      "-/bereite vor/bereiten Sie vor/bereiten wir vor/bereitet vor/bereiten sie vor", "vorbereitend", "vorbereitet",
      "das Vorbereiten"},
     // -ern and -eln: Konjunktiv I and the plural imperative end in -n like the infinitive
-    {"wandern", "sein", "wandere/wanderst/wandert/wandern/wandert/wandern",
-     "wanderte/wandertest/wanderte/wanderten/wandertet/wanderten", "wandere/wanderst/wandere/wandern/wandert/wandern",
+    {"wandern", "sein", "wandere, wandre/wanderst/wandert/wandern/wandert/wandern",
+     "wanderte/wandertest/wanderte/wanderten/wandertet/wanderten", "wandere, wandre/wanderst/wandere, wandre/wandern/wandert/wandern",
      "wanderte/wandertest/wanderte/wanderten/wandertet/wanderten",
      "-/wandere, wandre/wandern Sie/wandern wir/wandert/wandern sie", "wandernd", "gewandert", "das Wandern"},
-    {"wandeln", "haben", "wandle/wandelst/wandelt/wandeln/wandelt/wandeln",
-     "wandelte/wandeltest/wandelte/wandelten/wandeltet/wandelten", "wandle/wandelst/wandle/wandeln/wandelt/wandeln",
+    {"wandeln", "haben", "wandle, wandele/wandelst/wandelt/wandeln/wandelt/wandeln",
+     "wandelte/wandeltest/wandelte/wandelten/wandeltet/wandelten", "wandle, wandele/wandelst/wandle, wandele/wandeln/wandelt/wandeln",
      "wandelte/wandeltest/wandelte/wandelten/wandeltet/wandelten",
      "-/wandle, wandele/wandeln Sie/wandeln wir/wandelt/wandeln sie", "wandelnd", "gewandelt", "das Wandeln"},
     // the du forms of these model verbs keep the t of the stem; gelten has

@@ -46,6 +46,8 @@ QStringList wholeForms(const QString& form, const QString& verb)
             QStringList after = b.mid(2);
             if (after.front() == QLatin1String("zich")) after.removeFirst();
             a += after;
+        } else if (b.size() > a.size() && b[1] != QLatin1String("u")) {
+            a += b.mid(1);   // zult / zal gaan
         }
         forms << a.join(QLatin1Char(' ')) << b.join(QLatin1Char(' '));
     }
@@ -236,6 +238,17 @@ TEST_F(TrainingTest, StandardVariantsOfEachClassAreShownAndRightInEitherOrder)
         {lgGer, "-eln imperative", "eln", 5, 0, 1, "le", "ele", "el"},
         // of the -ern verbs: wandere, wandre
         {lgGer, "-ern imperative", "ern", 5, 0, 1, "ere", "re", "er"},
+        // the ich form of the present and Konjunktiv I, and er of Konjunktiv I,
+        // likewise: ich sammle, sammele; er sammle, sammele; ich wandere, wandre
+        {lgGer, "-eln ich", "eln", 0, 0, 0, "le", "ele", "el"},
+        {lgGer, "-ern ich", "ern", 0, 0, 0, "ere", "re", "er"},
+        {lgGer, "-eln Konjunktiv I ich", "eln", 1, 0, 0, "le", "ele", "el"},
+        {lgGer, "-ern Konjunktiv I ich", "ern", 1, 0, 0, "ere", "re", "er"},
+        {lgGer, "-eln Konjunktiv I er", "eln", 1, 0, 2, "le", "ele", "el"},
+        {lgGer, "-ern Konjunktiv I er", "ern", 1, 0, 2, "ere", "re", "er"},
+        // du keeps the e in both moods (du sammelst, du wanderst)
+        {lgGer, "-eln du", "eln", 0, 0, 1, "elst", "", "lst"},
+        {lgGer, "-ern Konjunktiv I du", "ern", 1, 0, 1, "erst", "", "rst"},
         // of tun and its compounds: tu, tue (ich tue: "ich tu" is spoken only)
         {lgGer, "tun imperative", "tun", 5, 0, 1, "tu", "tue", "tut"},
         {lgGer, "tun ich", "tun", 0, 0, 0, "tue", "", "tu"},
@@ -244,6 +257,12 @@ TEST_F(TrainingTest, StandardVariantsOfEachClassAreShownAndRightInEitherOrder)
         {lgDut, "houden ik", "houden", 0, 0, 0, "houd", "hou", "houdt", "behouden verhouden weerhouden"},
         {lgDut, "houden imperative", "houden", 5, 0, 1, "houd", "hou", "hout", "behouden verhouden weerhouden"},
         {lgDut, "houden jij", "houden", 0, 0, 1, "houdt", "", "hou"},
+        // jij zult / zal in zullen and in both futures of every verb, active
+        // (the conditional keeps zou: "jij zal gaan" there is wrong)
+        {lgDut, "zullen jij", "zullen", 0, 0, 1, "zult", "zal", "zul"},
+        {lgDut, "future jij", "n", 0, 2, 1, "zult", "zal", "zalt"},
+        {lgDut, "future perfect jij", "n", 0, 6, 1, "zult", "zal", "zalt"},
+        {lgDut, "conditional jij", "n", 2, 0, 1, "zou", "", "zal"},
     };
     for (const TVariantClass& k : classes) {
         QStringList verbs;

@@ -84,8 +84,9 @@ int wordCount(const QString& s) { return s.isEmpty() ? 0 : int(s.count(QLatin1Ch
 
 // "a / b" written out as two forms. The second alternative takes the words
 // before the first one's last word when it has fewer words ("haya
-// amado/hubiera": haya hubiera); alternatives of as many words are whole
-// forms ("wilt niet / wil niet"). The Dutch polite imperative shares the
+// amado/hubiera": haya hubiera), the first the words after the second one's
+// first word when it has fewer ("zult / zal gaan": zult gaan); alternatives
+// of as many words are whole forms ("wilt niet / wil niet"). The Dutch polite imperative shares the
 // words after its "u" with the plain one ("bel / belt u op": bel op;
 // "kleed je / kleedt u zich aan": kleed je aan), but not the reflexive
 // "zich", for which the plain one has its own.
@@ -104,6 +105,8 @@ QString expandSlash(const QString& half)
         bWords = bWords.mid(2);
         if (!bWords.isEmpty() && bWords.front() == QLatin1String("zich")) bWords.removeFirst();
         if (!bWords.isEmpty()) a += QLatin1Char(' ') + bWords.join(QLatin1Char(' '));
+    } else if (wordCount(a) < wordCount(b) && !(bWords.size() > 1 && bWords[1] == QLatin1String("u"))) {
+        a += QLatin1Char(' ') + bWords.mid(1).join(QLatin1Char(' '));
     }
     return a + QLatin1String(", ") + b;
 }
@@ -787,13 +790,16 @@ QStringList answerReadings(const QString& typed)
 
 QString procExpandAlternatives(const QString& text)
 {
+    // Each form of a list (the Dutch future of a verb with both auxiliaries:
+    // "zult / zal gegaan zijn, zult / zal gegaan hebben").
     const QString t = collapseBlanks(withoutClosingMark(text));
     const int comma = t.indexOf(QLatin1Char(','));
-    QString first = comma < 0 ? t : str::trim(t.left(comma));
-    QString second = comma < 0 ? QString() : str::trim(t.mid(comma + 1));
-    first = expandSlash(first);
-    second = expandSlash(second);
-    return second.isEmpty() ? first : first + QLatin1String(", ") + second;
+    const QString first = expandSlash(comma < 0 ? t : str::trim(t.left(comma)));
+    if (comma < 0) return first;
+    QStringList rest = str::trim(t.mid(comma + 1)).split(QLatin1Char(','));
+    if (rest.size() == 1 && rest.front().isEmpty()) return first;
+    for (QString& piece : rest) piece = expandSlash(str::trim(piece));
+    return first + QLatin1String(", ") + rest.join(QLatin1String(", "));
 }
 
 namespace {

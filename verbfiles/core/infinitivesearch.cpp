@@ -120,6 +120,20 @@ FormParts cutForm(FormCut how, QStringView form)
     return parts;
 }
 
+// A regular form is the word: the whole form (its last word where the
+// language compares single words), or, where both count, either of two
+// forms side by side (ich sammle, sammele). Not the short imperative of
+// every verb in -en (mach, mache), which would make a guess of any word.
+// (bothCount: not in the imperative, mood 5.)
+bool regularFormHolds(FormCut how, bool lastWordParts, bool bothCount, QStringView form, QStringView word)
+{
+    if ((lastWordParts ? lastWord(form) : form) == word) return true;
+    const qsizetype comma = how.twoForms && bothCount ? form.indexOf(QLatin1String(", ")) : -1;
+    if (comma < 0) return false;
+    const QStringView first = str::trim(form.left(comma));
+    return (lastWordParts ? lastWord(first) : first) == word;
+}
+
 // The details of a matching person, or a null string when the person gives
 // no line. A language whose lines name no person (English) names the cell
 // for whichever person matched ("walks": to walk, Present); the lines of a
@@ -441,6 +455,7 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
     // Dutch writes a vowel before the ending -en with a diaeresis (iaën,
     // beaën): "casaen" is no Dutch verb.
     const bool dutchHiatus = lang == lgDut && m_settings.showBest;
+    const FormCut how = formCut(lang);
     auto tryCandidate = [&](const QString& candidate) {
         if (frenchRe && !frenchReShape(candidate)) return;
         if (dutchHiatus && candidate.endsWith(QLatin1String("aen"))) return;
@@ -448,7 +463,7 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
         for (const Cell& cell : cells) {
             for (int p = 0; p < PersonCount; ++p) {
                 const QString form = funcGetForm(lang, cell.mode, cell.tense, p);
-                if ((lastWordParts ? lastWord(form) : QStringView(form)) != word) continue;
+                if (!regularFormHolds(how, lastWordParts, cell.mode != 5, form, word)) continue;
                 found = true;
                 const QString d = details(lang, cell, p);
                 if (!d.isNull()) addHit(keyStart + candidate + QStringLiteral(" - ") + d, 0);
