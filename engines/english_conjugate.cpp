@@ -489,8 +489,9 @@ bool TEnglishEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sh
     const bool noContinuous = withoutContinuous(verb) || (passive ? withoutPassiveContinuous(verb) : stativeOnly(verb))
                               || (be && !ComplementEng.isEmpty() && !continuousComplement(complementHead));
     // Nor has a verb the settings list without one, whose subject undergoes
-    // it unasked (cost, seem, be hungry: it costs a pound), or of the third
-    // person only (happen: it happens, they happen).
+    // it unasked (seem, be hungry), or of the third person only (occur: it
+    // occurs, they occur). An entry that names a row (cost = kosten, happen =
+    // geschehen) leaves the verb alone whole.
     const kit::TPersonsOfMeaning meaning = kit::personsOfMeaning(lgEng, givenVerb);
     if (kit::givesNoOrder(meaning)) {
         m_result.imperative = dash();

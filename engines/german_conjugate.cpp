@@ -1153,8 +1153,9 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
     if (a.last2 == QLatin1String("un") || a.last2 == QLatin1String("in")) m_result.conjugationGroup = QStringLiteral("(EN)");
 
     // What the verb's meaning lacks, as the settings list it: nobody is
-    // told to be hungry, to cost or to seem (no imperative; hab keine Angst,
-    // verkoste keep theirs); geschehen has only es and sie (es geschieht).
+    // told to be hungry or to seem (no imperative; hab keine Angst keeps
+    // its); geschehen has only es and sie (es geschieht). An entry that names
+    // a row (kosten = cost: koste mal!) leaves the verb alone whole.
     const kit::TPersonsOfMeaning meaning = kit::personsOfMeaning(lgGer, Verb);
     if (meaning == kit::TPersonsOfMeaning::ThirdOnly)
         for (int slot = 0; slot < slImperativ; ++slot)

@@ -558,7 +558,9 @@ bool funcConjugateIta(TItalianEngine& e, const QString& Verb, bool ShowErrors, b
     }
     // What the verb's meaning lacks, as the settings list it: nobody is
     // told to cost, to be born or to seem (no imperative; chiamalo, abbi
-    // pazienza keep theirs); succedere "happen" has only lui and loro.
+    // pazienza keep theirs); accadere "happen" has only lui and loro.
+    // An entry that names a row (succedere = happen) leaves the verb alone
+    // whole: the trainings leave out what that row lacks.
     // Both are written once the passive is built, which has no imperative
     // for them either.
     const kit::TPersonsOfMeaning meaning = kit::personsOfMeaning(lgIta, whole);

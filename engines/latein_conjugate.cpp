@@ -606,8 +606,9 @@ bool TLatinEngine::funcConjugateLat(const QString& Verb, bool ShowErrors, bool S
         off(slImp2Lat, {1, 2, 4, 5});
     }
     // What the verb's meaning lacks, as the settings list it: nobody is
-    // told to cost, to be born or to seem (no imperative); accidere
-    // "happen" has only the third persons (accidit, accidunt).
+    // told to be born or to seem (no imperative). An entry that names a row
+    // (accidere = happen, constare = cost) leaves the verb alone whole: the
+    // trainings leave out what that row lacks.
     const kit::TPersonsOfMeaning meaning = kit::personsOfMeaning(lgLat, Verb);
     if (meaning == kit::TPersonsOfMeaning::ThirdOnly)
         for (int slot = 0; slot < slImp1Lat; ++slot) kit::keepThirdPersons(FormsLat[slot], &m_result.irregularMarks[slot]);
