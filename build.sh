@@ -16,7 +16,8 @@ case "$mode" in
     ;;
 esac
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libqt6svg6
-          qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core libgl-dev libjpeg-dev libgtest-dev libbenchmark-dev xvfb xauth)
+          qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core libgl-dev libjpeg-dev libgtest-dev libbenchmark-dev xvfb xauth
+          libice-dev)
 # libFuzzer comes with clang's runtime libraries.
 if [ "$mode" = fuzz ]; then packages+=(clang libclang-rt-dev); fi
 

@@ -2,6 +2,7 @@
 
 #include "engines/langmodule.h"
 #include "language/strutil.h"
+#include "platform/folderrights.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
@@ -23,7 +24,8 @@ QString notSavedText(const QString& path, const FileResult& r, bool accessToFile
     return uiText("Die Datei \r", "The file \r") + funcShortenPath(path) +
            uiText("\rkonnte nicht gespeichert werden.", accessToFile ? "\rcouldn't be stored." : "\rcouldn't be saved.") +
            failureReasonPart(r) +
-           (failureMayBeRights(r)
+           (failureMayBeRights(r) && !unwritableFolderOf(path).isEmpty() ? writeRightsAdvice(path, r)
+            : failureMayBeRights(r)
                 ? uiText("\r\rBitte überprüfen Sie, dass die Datei nicht schreibgeschützt ist (z.B. nach Kopieren von CD) und\r"
                          "Sie über ausreichende Benutzerrechte verfügen.",
                          accessToFile ? "\r\rPlease check that the file is not write-protected (e.g. after copying from CD) and\r"

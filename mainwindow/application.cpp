@@ -72,6 +72,8 @@ int runFlexoro(int argc, char** argv)
         std::fputs(HelpText, stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
+    // A session manager that crashes or is killed leaves the program running.
+    keepRunningWhenTheSessionBreaks();
     QApplication app(argc, argv);
     // From here a logout, a shutdown or a kill ends the program through
     // the main window's close, once the window is there.

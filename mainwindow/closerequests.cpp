@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <X11/ICE/ICElib.h>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -38,8 +39,13 @@ bool g_closing = false;        // a close runs now (a question of it may be open
 bool g_retryScheduled = false; // the waiting request runs again from the event loop
 bool g_quitAfterClose = false; // the quit that follows the window's accepted close
 bool g_sessionSaving = false;  // a save request of the session runs now
+bool g_sessionAnswered = false; // the user answered a save request, and has not worked on since
 bool g_windowGone = false;     // the window was taken back: no request waits for one
+int g_windowClosing = 0;       // the main window's close runs (however it was asked for)
 SessionSave g_sessionSave;
+SessionSaveRequest* g_request = nullptr;   // the save request answered now
+MessageHandler g_shownBeforeRequest;       // the boxes' handler a request that may not ask set aside
+bool g_errorBoxAllowed = false;            // the request let the program tell an error
 
 // Answers the boxes of a close that must not ask: the close goes on without
 // what it could not save, a question gets No; nothing is shown.
@@ -49,6 +55,15 @@ MsgResult answerWithoutAsking(MsgType, const QString&, MsgButtons buttons, int)
     if (buttons & mbNo) return MsgResult::No;
     if (buttons & mbOK) return MsgResult::OK;
     return MsgResult::Cancel;
+}
+
+// A save request that may not ask: nothing is shown until the session lets
+// the program tell an error (sessionAllowsErrorBox); from then on the boxes
+// reach the user.
+MsgResult answerUnlessAnErrorMayBeTold(MsgType type, const QString& text, MsgButtons buttons, int help)
+{
+    if (g_errorBoxAllowed && g_shownBeforeRequest) return g_shownBeforeRequest(type, text, buttons, help);
+    return answerWithoutAsking(type, text, buttons, help);
 }
 
 enum class Dismissal { Done, Refused, Waiting };
@@ -124,27 +139,56 @@ void readCloseSignals()
     while (::read(g_pipe[0], bytes, sizeof bytes) > 0) {
     }
     // A second signal while a close runs or waits changes nothing.
-    if (g_closing || g_pending) return;
+    if (g_closing || g_pending || g_windowClosing > 0) return;
     closeOnRequest(g_window, true);
 }
 
 // The session's end reaches the program as a request to quit: the main
 // window closes as at a signal, without a box (the session has had its save
 // request). The quit of the window's own close goes through.
+// An end without a save phase (a shutdown at once, a save of the local
+// state only) has not offered the editors' edits: they are saved without a
+// word first, as at a save request that may not ask. Edits the user chose
+// to keep unsaved at the save request before stay unsaved.
 class SessionEndFilter : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Quit || watched != QCoreApplication::instance() || g_quitAfterClose) return false;
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::KeyPress || type == QEvent::MouseButtonPress) && !g_sessionSaving) g_sessionAnswered = false;
+        if (type != QEvent::Quit || watched != QCoreApplication::instance() || g_quitAfterClose) return false;
         if (g_window ? !g_window->isVisible() : g_windowGone) return false;
         event->ignore();
+        if (g_sessionSave && !g_sessionAnswered && !g_closing && !g_pending && g_windowClosing == 0 && !g_sessionSaving) {
+            g_sessionSaving = true;
+            const MessageHandler shown = setMessageHandler(answerWithoutAsking);
+            g_sessionSave(true, false);
+            setMessageHandler(shown);
+            g_sessionSaving = false;
+        }
         closeOnRequest(g_window, false);
         return true;
     }
 };
 
+// The session manager's connection broke. The event loop watches its
+// socket, which would now be readable for ever: the socket's number is given
+// a pipe nobody writes to, so the watch falls silent, and the session
+// library, which keeps the number, closes that pipe in place of the socket
+// when the program ends. No message: there is nobody to tell it to.
+extern "C" void keepRunningOnSessionError(IceConn connection)
+{
+    static int silent[2] = {-1, -1};
+    if (silent[0] < 0 && ::pipe2(silent, O_CLOEXEC) != 0) silent[0] = silent[1] = -1;
+    const int socket = IceConnectionNumber(connection);
+    if (silent[0] >= 0 && socket >= 0 && socket != silent[0] && socket != silent[1])
+        ::dup3(silent[0], socket, O_CLOEXEC);
+}
+
 } // namespace
+
+void keepRunningWhenTheSessionBreaks() { IceSetIOErrorHandler(keepRunningOnSessionError); }
 
 bool installCloseSignals()
 {
@@ -183,6 +227,9 @@ bool closeOnRequest(QWidget* window, bool mayAsk)
         g_window = window;
         g_windowGone = false;
     }
+    // The window's own close runs (its question may be open): it takes
+    // this request in.
+    if (g_windowClosing > 0) return false;
     g_pendingMayAsk = (g_pending ? g_pendingMayAsk : true) && mayAsk;
     // A close that runs or waits already takes this request in.
     if (g_closing || g_pending) return false;
@@ -190,24 +237,46 @@ bool closeOnRequest(QWidget* window, bool mayAsk)
     return closeWhenPossible();
 }
 
+WindowCloseRunning::WindowCloseRunning() { ++g_windowClosing; }
+WindowCloseRunning::~WindowCloseRunning() { --g_windowClosing; }
+
 void setSessionSave(SessionSave save) { g_sessionSave = std::move(save); }
 
 void answerSessionSaveRequest(SessionSaveRequest& request, bool commitData)
 {
     // A close that runs or waits saves what it can itself; a request while
     // one is answered (its question open) adds nothing.
-    if (!g_sessionSave || g_closing || g_pending || g_sessionSaving) return;
+    if (!g_sessionSave || g_closing || g_pending || g_windowClosing > 0 || g_sessionSaving) return;
     g_sessionSaving = true;
     const bool mayAsk = commitData && request.allowsInteraction();
-    MessageHandler shown;
-    if (!mayAsk) shown = setMessageHandler(answerWithoutAsking);
+    g_request = commitData ? &request : nullptr;
+    g_errorBoxAllowed = false;
+    if (!mayAsk) g_shownBeforeRequest = setMessageHandler(answerUnlessAnErrorMayBeTold);
     const bool kept = g_sessionSave(commitData, mayAsk);
-    if (!mayAsk) setMessageHandler(std::move(shown));
-    if (mayAsk) {
+    if (!mayAsk) setMessageHandler(std::move(g_shownBeforeRequest));
+    g_shownBeforeRequest = {};
+    g_request = nullptr;
+    if (!mayAsk && g_errorBoxAllowed) {
         if (!kept) request.cancel();
         request.release();
     }
+    g_errorBoxAllowed = false;
+    if (mayAsk) {
+        if (!kept) request.cancel();
+        request.release();
+        // The session's end that follows takes the answers as given.
+        g_sessionAnswered = true;
+    }
     g_sessionSaving = false;
+}
+
+bool sessionAllowsErrorBox()
+{
+    if (!g_request) return false;
+    if (g_errorBoxAllowed) return true;
+    if (!g_request->allowsErrorInteraction()) return false;
+    g_errorBoxAllowed = true;
+    return true;
 }
 
 void quitAfterClose()
@@ -228,6 +297,7 @@ void installSessionEndClose()
     struct Request : SessionSaveRequest {
         explicit Request(QSessionManager& m) : manager(m) {}
         bool allowsInteraction() override { return manager.allowsInteraction(); }
+        bool allowsErrorInteraction() override { return manager.allowsErrorInteraction(); }
         void cancel() override { manager.cancel(); }
         void release() override { manager.release(); }
         QSessionManager& manager;

@@ -29,6 +29,9 @@ public:
     virtual ~SessionSaveRequest() = default;
     // Waits until the session lets the program ask; false when it may not.
     virtual bool allowsInteraction() = 0;
+    // The same for a box that tells an error (a save that failed): a
+    // session may allow those only.
+    virtual bool allowsErrorInteraction() { return allowsInteraction(); }
     // The user keeps the program open: the session does not end.
     virtual void cancel() = 0;
     // The program has asked what it had to ask.
@@ -40,6 +43,10 @@ public:
 // False when the user cancelled.
 using SessionSave = std::function<bool(bool commitData, bool mayAsk)>;
 void setSessionSave(SessionSave save);
+// Inside a save request that may not ask (mayAsk false): asks the session to
+// let the program tell an error; true when it may, and the boxes shown from
+// then on in the request reach the user. False outside a save request.
+bool sessionAllowsErrorBox();
 // Answers a save request: saves what the program holds (asking where the
 // session allows it, cancelling the end when the user cancels) and keeps
 // the program running.
@@ -48,6 +55,11 @@ void answerSessionSaveRequest(SessionSaveRequest& request, bool commitData);
 // (answerSessionSaveRequest) and the end of the session, which closes the
 // main window without asking.
 void installSessionEndClose();
+// A broken connection to the session manager (it crashed or was killed)
+// leaves the program running with every edit it holds: the session's end is
+// then simply not heard of. (The session library's own handler ends the
+// program at once.) Once, at the start.
+void keepRunningWhenTheSessionBreaks();
 // The main window accepted its close and the program quits: that quit is
 // not one the session sent.
 void quitAfterClose();
@@ -64,3 +76,15 @@ void setCloseRequestWindow(QWidget* window);
 // mayAsk false: no box is shown (the close goes on without what it could
 // not save, a question is answered No). True when the window closed now.
 bool closeOnRequest(QWidget* window, bool mayAsk);
+
+// Held by the main window while its close runs, however it was asked for
+// (File > Exit, the window's close button, a request): a signal, the
+// session's end or its save request meanwhile changes nothing, so that the
+// close's questions (Retry / Close anyway) stay the user's.
+class WindowCloseRunning {
+public:
+    WindowCloseRunning();
+    ~WindowCloseRunning();
+    WindowCloseRunning(const WindowCloseRunning&) = delete;
+    WindowCloseRunning& operator=(const WindowCloseRunning&) = delete;
+};

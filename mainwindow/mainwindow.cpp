@@ -27,7 +27,9 @@
 #include "mainwindow/closerequests.h"
 #include "mainwindow/mainwindow_status.h"
 #include "mainwindow/toolbarstyle.h"
+#include "options/gui/formoptions.h"
 #include "engines/langmodule.h"
+#include "platform/folderrights.h"
 #include "platform/busy.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -536,7 +538,13 @@ void TFormMain::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    if (!FormClose()) {
+    bool closing;
+    {
+        // A signal while the close asks (Retry / Close anyway) changes nothing.
+        WindowCloseRunning running;
+        closing = FormClose();
+    }
+    if (!closing) {
         event->ignore();
         return;
     }
@@ -590,20 +598,43 @@ bool TFormMain::saveForSession(bool commitData, bool mayAsk)
     if (m_closed) return true;
     // The editors keep their windows and, on No, their edits: the program
     // runs on after a checkpoint of the session.
-    if (commitData)
+    if (commitData) {
         for (int slot : {miVerbsets - 1, miVerbInfos - 1})
             if (TModuleCommands* window = m_windows->openWindow(slot); window && !window->saveForSession(mayAsk)) return false;
+        // The options dialog's changes not applied are taken as the editors' are.
+        for (TFormOptions* options : findChildren<TFormOptions*>())
+            if (options->isVisible() && !options->saveForSession(mayAsk)) return false;
+    }
+    // What the disk does not take (a full disk, a read-only folder) is named
+    // in one box, as at the close, where the session lets the program ask;
+    // otherwise it stays held, and the next save or the close tries it again.
+    HeldMessages saveFailures;
     saveProgramState();
-    return true;
+    if (!mayAsk) {
+        retryHeldStatistics();
+        retryRegistrySave();
+        // A session that allows errors only is asked once something is held.
+        if (!commitData || (heldStatistics().isEmpty() && !registryChangesUnsaved()) || !sessionAllowsErrorBox()) return true;
+    }
+    bool cancelled = false;
+    saveFailures.dropNaming(warnOfUnsavedChanges(UnsavedAt::SessionSave, &cancelled));
+    return !cancelled;
 }
 
 namespace {
 // What a close now loses, file by file: the file (shortened), what of it is
 // unsaved, and why its last save failed.
-QString unsavedChangesText(const QList<THeldStatistics>& statistics, bool store, const FileResult& storeWhy)
+QString unsavedChangesText(const QList<THeldStatistics>& statistics, bool store, const FileResult& storeWhy,
+                           bool sessionSave)
 {
     QStringList parts;
+    // A folder that cannot be written is named as what to make writable.
+    QStringList folders;
+    auto noteFolder = [&folders](const QString& path) {
+        if (const QString folder = unwritableFolderOf(path); !folder.isEmpty() && !folders.contains(folder)) folders << folder;
+    };
     for (const THeldStatistics& file : statistics) {
+        noteFolder(file.path);
         QString part = funcShortenPath(file.path);
         for (const THeldStatistics::Section& s : file.sections) {
             QString what;
@@ -617,6 +648,7 @@ QString unsavedChangesText(const QList<THeldStatistics>& statistics, bool store,
         }
         parts << part + failureReasonPart(file.why);
     }
+    if (store) noteFolder(registryFilePath(RegRoot::CurrentUser));
     if (store)
         parts << funcShortenPath(registryFilePath(RegRoot::CurrentUser)) +
                      uiText("\r   die Optionen und die Antwortzähler", "\r   the options and the answer counters") +
@@ -624,15 +656,22 @@ QString unsavedChangesText(const QList<THeldStatistics>& statistics, bool store,
     return uiText("Flexoro konnte diese Änderungen nicht speichern; sie gehen verloren, wenn Flexoro jetzt beendet wird:\r\r",
                   "Flexoro could not save these changes; they are lost if Flexoro closes now:\r\r") +
            parts.join(QStringLiteral("\r\r")) +
-           uiText("\r\rSchaffen Sie Platz auf dem Datenträger (oder machen Sie die Dateien beschreibbar) und wählen Sie "
-                  "'Wiederholen'.\r'Trotzdem beenden' beendet Flexoro ohne diese Änderungen.",
-                  "\r\rFree space on the disk (or make the files writable), then choose 'Retry'.\r"
-                  "'Close anyway' closes Flexoro without these changes.");
+           (folders.isEmpty()
+                ? uiText("\r\rSchaffen Sie Platz auf dem Datenträger (oder machen Sie die Dateien beschreibbar) und wählen Sie "
+                         "'Wiederholen'.",
+                         "\r\rFree space on the disk (or make the files writable), then choose 'Retry'.")
+                : uiText("\r\rMachen Sie den Ordner ", "\r\rMake the folder ") + folders.join(uiText(" und den Ordner ", " and the folder ")) +
+                      uiText(" beschreibbar und wählen Sie 'Wiederholen'.", " writable, then choose 'Retry'.")) +
+           uiText("\r'Trotzdem beenden' beendet Flexoro ohne diese Änderungen.", "\r'Close anyway' closes Flexoro without these changes.") +
+           (sessionSave ? uiText("\r'Abbrechen' lässt Flexoro mit diesen Änderungen geöffnet; die Abmeldung wird abgebrochen.",
+                                 "\r'Cancel' keeps Flexoro open with these changes; the logout is cancelled.")
+                        : QString());
 }
 } // namespace
 
-QStringList TFormMain::warnOfUnsavedChanges()
+QStringList TFormMain::warnOfUnsavedChanges(UnsavedAt at, bool* cancelled)
 {
+    const bool sessionSave = at == UnsavedAt::SessionSave;
     // Options held since a failed save are tried once more, as the card box
     // was: there may be space again.
     retryRegistrySave();
@@ -644,7 +683,15 @@ QStringList TFormMain::warnOfUnsavedChanges()
         if (statistics.isEmpty() && !store) return named;
         for (const THeldStatistics& file : statistics) named << funcShortenPath(file.path);
         if (store) named << funcShortenPath(registryFilePath(RegRoot::CurrentUser));
-        if (showMessage(MsgType::Warning, unsavedChangesText(statistics, store, storeWhy), mbRetryCloseAnyway) != MsgResult::Retry) {
+        const MsgResult r = showMessage(MsgType::Warning, unsavedChangesText(statistics, store, storeWhy, sessionSave),
+                                        sessionSave ? mbRetryCloseAnyway | mbCancel : mbRetryCloseAnyway);
+        if (sessionSave && r != MsgResult::Retry) {
+            // The program runs on: what is held stays held. Close anyway
+            // lets the session end; its close tries the saves once more.
+            if (cancelled) *cancelled = r == MsgResult::Cancel;
+            return named;
+        }
+        if (r != MsgResult::Retry) {
             dropHeldStatistics();
             return named;
         }

@@ -182,8 +182,11 @@ private:
     bool FormClose();
     // At the close: while changes that could not be saved (a full disk) are
     // held in memory, says which and asks to try the saves again or to close
-    // without them. Returns the files it named.
-    QStringList warnOfUnsavedChanges();
+    // without them. Returns the files it named. At a save request of the
+    // session the box offers Cancel too (cancelled is set): nothing held is
+    // dropped there, the program runs on.
+    enum class UnsavedAt { Close, SessionSave };
+    QStringList warnOfUnsavedChanges(UnsavedAt at = UnsavedAt::Close, bool* cancelled = nullptr);
     void releaseSharedObjects();
     // Closes the window of a slot; false when it stays open (it refused).
     bool closeModule(int slot);

@@ -17,6 +17,7 @@
 #include "language/conjresults.h"
 #include "language/languages.h"
 #include "language/uitexts.h"
+#include "platform/folderrights.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
@@ -327,14 +328,14 @@ void TFormMain::MFile_SaveFileAsClick()
     const QString fileName = chooseFileName(this, FileDialogKind::SaveAs, uiText("Verbdatei speichern unter", "Save verbfile as"),
                                             verbFileFilter(), verbFilePath());
     if (fileName.isEmpty() || !procLockFolderOf(fileName)) return;
-    if (!writeTextLines(fileName, lines).ok()) {
+    if (const FileResult written = writeTextLines(fileName, lines); !written.ok()) {
         showMessage(MsgType::Error,
                     uiText("Die Datei konnte nicht gespeichert werden:\r", "The file couldn't be stored:\r") +
                         funcShortenPath(fileName) +
-                        uiText("\r\rBitte überprüfen Sie, dass die Datei nicht schreibgeschützt ist (z.B. nach Kopieren von CD) und\r"
+                        (!unwritableFolderOf(fileName).isEmpty() ? writeRightsAdvice(fileName, written) : uiText("\r\rBitte überprüfen Sie, dass die Datei nicht schreibgeschützt ist (z.B. nach Kopieren von CD) und\r"
                                "Sie über ausreichende Benutzerrechte verfügen.",
                                "\r\rPlease ensure that the file is not write-protected (e.g. after copying from CD) and\r"
-                               "that you have sufficient user rights."),
+                               "that you have sufficient user rights.")),
                     mbOK);
         return;
     }

@@ -1,4 +1,5 @@
 #include "platform/textfile.h"
+#include "platform/folderrights.h"
 
 #include "platform/backgroundsave.h"
 #include "platform/msgbox.h"
@@ -1265,7 +1266,8 @@ bool failureMayBeRights(const FileResult& r)
 QString fileNotSavedText(const QString& path, const FileResult& r)
 {
     return uiText("Die Datei \r", "The file \r") + funcShortenPath(path) +
-           uiText("\rkonnte nicht gespeichert werden.", "\rcouldn't be saved.") + failureReasonPart(r) + writeRightsAdvice(r);
+           uiText("\rkonnte nicht gespeichert werden.", "\rcouldn't be saved.") + failureReasonPart(r) +
+           writeRightsAdvice(path, r);
 }
 
 QString writeRightsAdvice(const FileResult& r)

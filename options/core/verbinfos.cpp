@@ -222,22 +222,32 @@ QString TVerbinfoGrid::copyText(const TCellRect& r) const
     return str::cellsText(rows);
 }
 
-TCellRect TVerbinfoGrid::paste(const QString& text, int col, int row)
+TCellRect TVerbinfoGrid::paste(const QString& text, int col, int row, int* columnsLeft)
 {
     TCellRect last{col, row, col, row};
     int target = row;
+    int left = 0;
     for (const QStringList& parts : str::pastedCells(text)) {
         if (target > VerbinfoRows) break;
         // Empty cells between TABs empty their cells.
         for (int i = 0; i < parts.size(); ++i) {
             const int c = col + i;
-            if (c >= columns()) break;
+            if (c >= columns()) {
+                // Counted up to the last cell with text (empty ones lose nothing).
+                for (int k = int(parts.size()) - 1; k >= i; --k)
+                    if (!parts[k].isEmpty()) {
+                        left = std::max(left, k - i + 1);
+                        break;
+                    }
+                break;
+            }
             m_rows[size_t(target)][size_t(c)] = parts[i];
             last.right = std::max(last.right, c);
         }
         last.bottom = target;
         ++target;
     }
+    if (columnsLeft) *columnsLeft = left;
     return last;
 }
 

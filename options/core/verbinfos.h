@@ -97,7 +97,9 @@ public:
     QString copyText(const TCellRect& r) const;
     // Writes text at (col, row): lines at CR (LF dropped), cells at TAB,
     // each cell trimmed. Returns the last cell written, or (col, row).
-    TCellRect paste(const QString& text, int col, int row);
+    // columnsLeft: the most cells with text a row taken had beyond the
+    // list's last column (they are not written).
+    TCellRect paste(const QString& text, int col, int row, int* columnsLeft = nullptr);
 
 private:
     TVerbinfoKind m_kind = TVerbinfoKind::OneColumn;

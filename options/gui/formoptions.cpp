@@ -5,6 +5,7 @@
 #include "appcore/settings.h"
 #include "language/uitexts.h"
 #include "guikit/htmlhelp.h"
+#include "guikit/mainservices.h"
 #include "engines/langmodule.h"
 #include "platform/msgbox.h"
 #include "platform/registry.h"
@@ -565,16 +566,27 @@ void TFormOptions::ButtonConfClick()
 
 void TFormOptions::ButtonAbortClick() { close(); }
 
+MsgResult TFormOptions::askSaveChanges()
+{
+    return showMessage(MsgType::Confirmation,
+                       text("Es wurden Änderungen an den Einstellungen vorgenommen.\rSollen die "
+                            "Änderungen gespeichert werden?",
+                            "The settings have been changed.\rShall the changes be saved?"),
+                       mbYesNoCancel, HelpContextOptions + visiblePage());
+}
+
+bool TFormOptions::saveForSession(bool mayAsk)
+{
+    return saveEditorForSession(
+        mayAsk, [this] { return OptionsModified; }, [this] { return askSaveChanges(); }, [this] { ButtonConfClick(); });
+}
+
 void TFormOptions::reject() { close(); }
 
 void TFormOptions::closeEvent(QCloseEvent* event)
 {
     if (OptionsModified) {
-        const MsgResult r = showMessage(MsgType::Confirmation,
-                                        text("Es wurden Änderungen an den Einstellungen vorgenommen.\rSollen die "
-                                             "Änderungen gespeichert werden?",
-                                             "The settings have been changed.\rShall the changes be saved?"),
-                                        mbYesNoCancel, HelpContextOptions + visiblePage());
+        const MsgResult r = askSaveChanges();
         if (r == MsgResult::Cancel) {
             event->ignore();
             return;

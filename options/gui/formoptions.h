@@ -3,6 +3,7 @@
 // language, built from the tense-group table. Modal; created, shown and
 // freed by the main window's options command.
 #include "options/core/optionsform.h"
+#include "platform/msgbox.h"
 
 #include <QDialog>
 
@@ -53,6 +54,11 @@ public:
     int visiblePage() const;
     bool modified() const { return OptionsModified; }
     bool loading() const { return OptionsLoading; }
+    // A save request of the desktop session, as the editors take it: the
+    // changes not applied are applied (after the question where mayAsk:
+    // Yes applies, No keeps them unapplied, Cancel gives false); the dialog
+    // stays open.
+    bool saveForSession(bool mayAsk);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -75,6 +81,7 @@ private:
     void showTabPicture(int languageIndex);
     void movePassive(bool toActive);
     void writeAll();
+    MsgResult askSaveChanges();
 
     QTabWidget* PageControl = nullptr;
     QPushButton* ButtonDefault = nullptr;

@@ -10,6 +10,8 @@
 #include "appcore/trainingstate.h"
 #include "engines/langmodule.h"
 #include "guikit/htmlhelp.h"
+#include "guikit/mainservices.h"
+#include "guikit/pastetext.h"
 #include "language/conjresults.h"
 #include "language/languages.h"
 #include "language/uitexts.h"
@@ -620,8 +622,9 @@ void TFormSettings::procPasteClpbrd(QObject*)
     const QModelIndex current = sgInfos->currentIndex();
     const int col = current.isValid() ? current.column() : 0;
     const int row = current.isValid() ? current.row() + 1 : 1;
+    int columnsLeft = 0;
     if (!text.isEmpty()) {
-        const TCellRect last = m_grid.paste(text, col, row);
+        const TCellRect last = m_grid.paste(text, col, row, &columnsLeft);
         m_model->refresh();
         setCursorCell(col, row);
         if (last.right != col || last.bottom != row)
@@ -632,6 +635,9 @@ void TFormSettings::procPasteClpbrd(QObject*)
     markModified();
     layoutColumns();
     sgInfos->setFocus();
+    // Cells beyond the list's last column are not taken: said, as the
+    // verb-set editor says it.
+    if (columnsLeft > 0) showMessage(MsgType::Warning, columnsNotPastedText(columnsLeft, m_grid.columns() - col), mbOK);
 }
 
 void TFormSettings::procPrint()

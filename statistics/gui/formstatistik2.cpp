@@ -15,6 +15,7 @@
 #include "language/conjresults.h"
 #include "language/languages.h"
 #include "language/uitexts.h"
+#include "platform/folderrights.h"
 #include "platform/msgbox.h"
 #include "platform/textfile.h"
 #include "platform/uitext.h"
@@ -714,7 +715,7 @@ void TFormStatistik2::ButtonDeleteClick()
                          : uiText(QStringLiteral("Fehler beim Speichern der Statistikdatei:\r%1"),
                                   QStringLiteral("Error storing the statistics-file:\r%1"))
                                    .arg(shown) +
-                               failureReasonPart(why) + writeRightsAdvice(why)) +
+                               failureReasonPart(why) + writeRightsAdvice(statFilePath(), why)) +
                         held,
                     mbOK);
     }

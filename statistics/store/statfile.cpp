@@ -16,6 +16,7 @@
 #include "language/strutil.h"
 #include "language/textindex.h"
 #include "language/uitexts.h"
+#include "platform/folderrights.h"
 #include "platform/backgroundsave.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -210,13 +211,13 @@ bool funcLoadStatistics(TCardBox& box, const TVerbSet& verbs, const QString& Fil
             MsgResult::OK) {
             return failedLoad(box, Language);
         }
-        if (!writeTextLines(FileName, newStatisticsFile()).ok()) {
+        if (const FileResult made = writeTextLines(FileName, newStatisticsFile()); !made.ok()) {
             const QString text =
                 uiText("Fehler beim Erstellen der Statistikdatei:\r", "Error when creating the statistics-file:\r") + shown +
-                uiText("\r\rBitte überprüfen Sie, ob das Verzeichnis nicht schreibgeschützt ist (z.B. nach Kopieren von CD)\r"
+                (!unwritableFolderOf(FileName).isEmpty() ? writeRightsAdvice(FileName, made) : uiText("\r\rBitte überprüfen Sie, ob das Verzeichnis nicht schreibgeschützt ist (z.B. nach Kopieren von CD)\r"
                        "und ob Ihre Benutzerrechte ausreichen die Datei zu erstellen.",
                        "\r\rPlease check that the file is not write-protected (e.g. after copying from CD)\r"
-                       "and that you have sufficient user-rights to access the file.");
+                       "and that you have sufficient user-rights to access the file."));
             showMessage(MsgType::Error, text, mbOK);
             return failedLoad(box, Language);
         }
@@ -451,7 +452,7 @@ bool reportStatSave(const TStatSaveJob& job, const TStatSaveOutcome& outcome)
         reportStatSaveFailure(job.path, r.error == FileError::NotEncodable
                                             ? fileErrorText(job.path, r, true)
                                             : uiText("Fehler beim Speichern der Datei \r", "Error when storing the file \r") +
-                                                  shown + failureReasonPart(r) + writeRightsAdvice(r));
+                                                  shown + failureReasonPart(r) + writeRightsAdvice(job.path, r));
         return false;
     }
     return false;

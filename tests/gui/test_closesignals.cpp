@@ -7,6 +7,7 @@
 #include "mainwindow/closerequests.h"
 #include "options/gui/formoptions.h"
 #include "options/gui/formsettings.h"
+#include "platform/registry.h"
 #include "statistics/gui/formstatistik2.h"
 #include "tests/gui/mainwindow_fixture.h"
 #include "tests/gui/openwindows.h"
@@ -30,11 +31,16 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <X11/ICE/ICElib.h>
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <vector>
+#include <poll.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -406,5 +412,239 @@ TEST_F(MainWindowTest, ASaveRequestOfTheSessionSavesAndTheSessionEndCloses)
         setCloseRequestWindow(nullptr);
         main.reset();
         env.writeFile(QStringLiteral("data/flexoro/flexoro_verbs.ini"), QString::fromLatin1(before));
+    }
+}
+
+namespace {
+
+extern "C" Bool acceptEveryHost(char*) { return True; }
+
+// A session manager in a child process: accepts one connection on listen,
+// completes its setup and ends, so that the connection breaks. Exit status
+// 0 when the setup was completed.
+[[noreturn]] void runManagerThatDies(IceListenObj listen)
+{
+    IceAcceptStatus accepted;
+    IceConn connection = IceAcceptConnection(listen, &accepted);
+    if (!connection) ::_exit(20);
+    while (IceConnectionStatus(connection) == IceConnectPending)
+        if (IceProcessMessages(connection, nullptr, nullptr) != IceProcessMessagesSuccess) ::_exit(21);
+    ::_exit(IceConnectionStatus(connection) == IceConnectAccepted ? 0 : 22);
+}
+
+// The program's side of a session connection whose manager then ends; what
+// follows the break, as an exit status: 0 the process ran on and the
+// connection's socket is silent, otherwise the step that failed (the session
+// library's own handler ends the process with 1).
+[[noreturn]] void connectAndLoseTheManager()
+{
+    int count = 0;
+    IceListenObj* listens = nullptr;
+    char error[256] = {};
+    if (!IceListenForConnections(&count, &listens, sizeof error, error)) ::_exit(10);
+    IceListenObj local = nullptr;
+    for (int i = 0; i < count; ++i) {
+        IceSetHostBasedAuthProc(listens[i], acceptEveryHost);
+        char* address = IceGetListenConnectionString(listens[i]);
+        if (!local && QByteArray(address).startsWith("local/")) local = listens[i];
+        std::free(address);
+    }
+    if (!local) ::_exit(11);
+    char* address = IceGetListenConnectionString(local);
+    const pid_t manager = ::fork();
+    if (manager == 0) runManagerThatDies(local);
+    IceConn connection = IceOpenConnection(address, nullptr, False, 0, sizeof error, error);
+    if (!connection) ::_exit(12);
+    int status = 0;
+    if (::waitpid(manager, &status, 0) != manager || !WIFEXITED(status) || WEXITSTATUS(status) != 0) ::_exit(13);
+    // What the event loop does when the socket turns readable: the break.
+    if (IceProcessMessages(connection, nullptr, nullptr) != IceProcessMessagesIOError) ::_exit(14);
+    // The loop watches the socket further: it stays silent from now on.
+    pollfd watch{IceConnectionNumber(connection), POLLIN, 0};
+    if (::poll(&watch, 1, 100) != 0) ::_exit(15);
+    ::_exit(0);
+}
+
+} // namespace
+
+// The session manager crashes or is killed: the program runs on (the
+// session's end is then simply not heard of), and the event loop is not kept
+// busy by the broken connection's socket.
+TEST(CloseSignals, ABrokenSessionConnectionLeavesTheProgramRunning)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // No authority file of the user's is read.
+    qputenv("ICEAUTHORITY", QFile::encodeName(folder.path() + QStringLiteral("/iceauthority")));
+    keepRunningWhenTheSessionBreaks();
+    const pid_t child = ::fork();
+    if (child == 0) connectAndLoseTheManager();
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the broken connection ended the program";
+    qunsetenv("ICEAUTHORITY");
+}
+
+namespace {
+
+// The files the editors and the options dialog save into, as they are now.
+struct SavedFiles {
+    explicit SavedFiles(const TestEnv& env) : env(env)
+    {
+        resetRegistryCache();
+        for (const QString& name : names()) bytes << env.readBytes(name);
+    }
+    // The files whose bytes differ from now.
+    QStringList changed() const
+    {
+        resetRegistryCache();
+        QStringList differ;
+        const QStringList all = names();
+        for (int i = 0; i < all.size(); ++i)
+            if (env.readBytes(all[i]) != bytes[i]) differ << all[i];
+        return differ;
+    }
+    // Puts the bytes back.
+    void restore() const
+    {
+        const QStringList all = names();
+        for (int i = 0; i < all.size(); ++i) env.writeBytes(all[i], bytes[i]);
+        resetRegistryCache();
+    }
+    QStringList names() const
+    {
+        QStringList all = {QStringLiteral("data/flexoro/flexoro_verbs.ini")};
+        for (const QString& name : QDir(env.path(QStringLiteral("data/flexoro"))).entryList({QStringLiteral("flexoro_settings.*")}))
+            all << QStringLiteral("data/flexoro/") + name;
+        return all;
+    }
+    const TestEnv& env;
+    QList<QByteArray> bytes;
+};
+
+// The option the options dialog's change sets (the German persons).
+std::optional<QByteArray> germanPersons()
+{
+    resetRegistryCache();
+    TRegistry reg;
+    if (!reg.OpenKeyReadOnly(optionKey() + QStringLiteral("\\German"))) return std::nullopt;
+    return reg.readBinary(QStringLiteral("Person"));
+}
+
+} // namespace
+
+// The options dialog with changes not applied is taken at a save request as
+// the editors are: asked where the session lets the program ask (Yes
+// applies, No keeps the changes unapplied, Cancel cancels the end), applied
+// without a word where it does not. The dialog stays open.
+TEST_F(MainWindowTest, TheOptionsDialogIsTakenAtASaveRequestAsTheEditorsAre)
+{
+    const struct {
+        const char* name;
+        bool interaction;
+        std::optional<MsgResult> answer;
+        bool applied;
+    } cases[] = {
+        {"no interaction", false, std::nullopt, true},
+        {"Yes", true, MsgResult::Yes, true},
+        {"No", true, MsgResult::No, false},
+        {"Cancel", true, MsgResult::Cancel, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        start();
+        setCloseRequestWindow(main.get());
+        setSessionSave([this](bool commitData, bool mayAsk) { return main->saveForSession(commitData, mayAsk); });
+        const std::optional<QByteArray> before = germanPersons();
+        messages.clear();
+        FakeSaveRequest request(c.interaction);
+        int questions = -1;
+        bool openAfter = false;
+        bool modifiedAfter = false;
+        runDialog<TFormOptions>(
+            main.get(), [](TFormOptions& d) { d.findChild<QCheckBox*>(QStringLiteral("CBGerPlur2"))->click(); },
+            [&] {
+                if (c.answer) messages.answer(*c.answer);
+                answerSessionSaveRequest(request, true);
+                questions = messages.count();
+                auto* dialog = qobject_cast<TFormOptions*>(g_openDialog.data());
+                ASSERT_TRUE(dialog);
+                openAfter = dialog->isVisible();
+                modifiedAfter = dialog->modified();
+                if (modifiedAfter) messages.answer(MsgResult::No);
+                dialog->close();
+            });
+        EXPECT_EQ(questions, c.answer ? 1 : 0);
+        EXPECT_TRUE(openAfter);
+        EXPECT_EQ(modifiedAfter, !c.applied);
+        EXPECT_EQ(request.cancelled, c.answer == MsgResult::Cancel);
+        EXPECT_EQ(germanPersons() != before, c.applied);
+        setSessionSave({});
+        setCloseRequestWindow(nullptr);
+        main.reset();
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(optionKey() + QStringLiteral("\\German"), true));
+        if (before) reg.WriteBinaryData(QStringLiteral("Person"), *before);
+        reg.CloseKey();
+    }
+}
+
+// The session ends without a save phase that asked (a shutdown at once; a
+// save of the local state only): the edits of the editors and of the options
+// dialog are saved without a word, as at a save request that may not ask,
+// and the program closes. Edits the user chose at the save request before to
+// keep unsaved stay unsaved.
+TEST_F(MainWindowTest, AnEndWithoutASavePhaseSavesTheEditsWithoutAWord)
+{
+    const struct {
+        const char* name;
+        std::optional<bool> commitData;   // the save request before the end, if any
+        bool saved;
+    } phases[] = {
+        {"a shutdown at once", std::nullopt, true},
+        {"a save of the local state only", false, true},
+        {"No at the save request", true, false},
+    };
+    installSessionEndClose();
+    for (const AskingWindow& window : AskingWindows) {
+        if (QByteArray(window.name) == "card box") continue;   // holds settings, no edits
+        for (const auto& phase : phases) {
+            SCOPED_TRACE(std::string(window.name) + ", " + phase.name);
+            start();
+            setCloseRequestWindow(main.get());
+            setSessionSave([this](bool commitData, bool mayAsk) { return main->saveForSession(commitData, mayAsk); });
+            const SavedFiles files(env);
+            const std::optional<QByteArray> persons = germanPersons();
+            messages.clear();
+            runUntilClosed(main.get(), [&] {
+                window.open(main.get(), [&] {
+                    if (phase.commitData) {
+                        if (*phase.commitData) messages.answer(MsgResult::No);
+                        FakeSaveRequest request(*phase.commitData);
+                        answerSessionSaveRequest(request, *phase.commitData);
+                    }
+                    // What the session manager's last word sends.
+                    QEvent quit(QEvent::Quit);
+                    QCoreApplication::sendEvent(qApp, &quit);
+                });
+            });
+            EXPECT_TRUE(main->isHidden());
+            EXPECT_FALSE(window.isOpen());
+            EXPECT_EQ(messages.count(), phase.saved ? 0 : 1) << messages.last().toStdString();
+            const QStringList changed = files.changed();
+            const bool saved = QByteArray(window.name) == "options"
+                                   ? germanPersons() != persons
+                                   : std::any_of(changed.cbegin(), changed.cend(), [](const QString& f) { return f.startsWith(QStringLiteral("data/")); });
+            EXPECT_EQ(saved, phase.saved) << changed.join(QLatin1Char(' ')).toStdString();
+            setSessionSave({});
+            setCloseRequestWindow(nullptr);
+            main.reset();
+            files.restore();
+            TRegistry reg;
+            ASSERT_TRUE(reg.OpenKey(optionKey() + QStringLiteral("\\German"), true));
+            if (persons) reg.WriteBinaryData(QStringLiteral("Person"), *persons);
+            reg.CloseKey();
+        }
     }
 }

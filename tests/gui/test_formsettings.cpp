@@ -302,6 +302,37 @@ TEST_F(SettingsEditor, RowCommandsClipboardAndPrint)
     EXPECT_EQ(firstText, QStringLiteral("Flexoro, Verbinfos 'Deutsch' - ") + list);
 }
 
+// A paste wider than the list's columns from the current one on: the cells
+// that fit are taken, and a box says how many columns with text were not, as
+// the verb-set editor says it (empty cells lose nothing).
+TEST_F(SettingsEditor, APasteWiderThanTheListSaysHowManyColumnsWereNotTaken)
+{
+    const struct {
+        const char* what;
+        int atColumn;
+        const char* text;
+        const char* told;   // empty for no box
+    } cases[] = {
+        {"two columns over", 0, "a\tb\tc\td\te\tf",
+         "2 Spalten der Zwischenablage wurden nicht eingefügt: ab der aktuellen Spalte zeigt die Tabelle nur 4 Spalten."},
+        {"the widest row counts, at the last column", 3, "a\r\nb\tc",
+         "1 Spalte der Zwischenablage wurde nicht eingefügt: ab der aktuellen Spalte zeigt die Tabelle nur 1 Spalte."},
+        {"empty cells beyond lose nothing", 2, "a\tb\t\t\r\nc", ""},
+    };
+    TFormSettings& e = open();
+    choose("ComboBox2", 4);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.clear();
+        QApplication::clipboard()->setText(QString::fromUtf8(c.text));
+        grid()->setCurrentIndex(grid()->model()->index(9, c.atColumn));
+        e.procPasteClpbrd(nullptr);
+        EXPECT_EQ(e.grid().cell(c.atColumn, 10), QStringLiteral("a"));
+        EXPECT_EQ(boxes.count(), *c.told ? 1 : 0);
+        if (*c.told) EXPECT_EQ(boxes.last(), QString::fromUtf8(c.told));
+    }
+}
+
 TEST_F(SettingsEditor, PrintoutToPdf)
 {
     TFormSettings& e = open();

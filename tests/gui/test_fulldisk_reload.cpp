@@ -10,11 +10,13 @@
 #include "options/core/optionsform.h"
 #include "options/gui/formoptions.h"
 #include "platform/backgroundsave.h"
+#include "platform/registry.h"
 #include "statistics/gui/formstatistik2.h"
 #include "statistics/store/statfile.h"
 #include "statistics/store/statsection.h"
 #include "verbfiles/core/dataexchange.h"
 #include "mainwindow/closerequests.h"
+#include "platform/gui/guimessages.h"
 #include "tests/gui/openwindows.h"
 #include "training/gui/multi1.h"
 #include "training/gui/training1.h"
@@ -24,6 +26,8 @@
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <cerrno>
@@ -32,6 +36,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -314,6 +319,56 @@ TEST_F(FullDiskCloseTest, TheCloseSaysWhatItLosesAndCanRetry)
     }
 }
 
+// A signal while File > Exit asks (Retry / Close anyway) changes nothing:
+// the real box stays open, and Retry once there is space saves every held
+// answer; the program then ends with that one close.
+TEST_F(FullDiskCloseTest, ASignalWhileTheCloseAsksChangesNothing)
+{
+    const struct {
+        const char* name;
+        int signal;
+    } cases[] = {{"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGINT", SIGINT}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        begin();
+        ASSERT_TRUE(training());
+        ASSERT_TRUE(installCloseSignals());
+        setCloseRequestWindow(main.get());
+        disk = std::make_unique<FullDiskLimit>(kFullDisk);
+        for (int i = 0; i < 3; ++i) answer();
+        const QMap<QString, QString> answered = germanCards();
+        ASSERT_NE(answered, germanCardsOnDisk());
+        const MessageHandler recorder = setMessageHandler({});
+        installGuiMessageHandler();
+        int boxes = 0;
+        bool keptOpen = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->button(QMessageBox::Retry)) return;
+            watch.stop();
+            ++boxes;
+            ::kill(::getpid(), c.signal);
+            QTest::qWait(300);   // the signal is read meanwhile
+            keptOpen = box && box->isVisible();
+            disk->free();
+            if (box) box->button(QMessageBox::Retry)->click();
+        });
+        watch.start(10);
+        act("MFile_Exit")->trigger();
+        watch.stop();
+        setMessageHandler(recorder);
+        EXPECT_TRUE(main->isHidden());
+        EXPECT_EQ(boxes, 1);
+        EXPECT_TRUE(keptOpen) << "the signal took the box away";
+        QTest::qWait(200);   // a request the signal left would run now
+        setCloseRequestWindow(nullptr);
+        main.reset();
+        disk.reset();
+        EXPECT_EQ(germanCardsOnDisk(), answered);
+    }
+}
+
 // The end of a desktop session that does not let the program ask: the close
 // runs without a box; the saves are tried once more (space may be back), and
 // what they still cannot save goes with the program.
@@ -339,6 +394,128 @@ TEST_F(FullDiskCloseTest, TheSessionEndClosesWithoutAskingAfterOneMoreSave)
         // The boxes are the user's again afterwards.
         showMessage(MsgType::Information, QStringLiteral("after"), mbOK);
         EXPECT_EQ(messages.last(), QStringLiteral("after"));
+    }
+}
+
+namespace {
+// The session manager's save request as the program sees it.
+// The interaction styles of the session: none, errors only, any.
+enum class Interaction { None, Errors, Any };
+struct SaveRequest : SessionSaveRequest {
+    explicit SaveRequest(Interaction style) : style(style) {}
+    bool allowsInteraction() override { return style == Interaction::Any; }
+    bool allowsErrorInteraction() override { return style != Interaction::None; }
+    void cancel() override { cancelled = true; }
+    void release() override { released = true; }
+    Interaction style;
+    bool cancelled = false;
+    bool released = false;
+};
+} // namespace
+
+// A save request of the session (a logout) while the disk takes neither the
+// answers nor the options: where the session lets the program ask (any
+// question, or errors only), one box names both files, as the close does,
+// with Retry, Close anyway and Cancel (which cancels the logout); Retry once
+// there is space saves everything.
+// Where it may not ask, nothing is shown, what is held stays held and no
+// file is written in part; the session's end then tries once more. The
+// program runs on after every request.
+TEST_F(FullDiskCloseTest, ASaveRequestOfTheSessionNamesWhatTheDiskDidNotTake)
+{
+    const struct {
+        const char* name;
+        bool german;
+        Interaction style;
+        std::optional<MsgResult> answer;   // in the box, after space came back for Retry
+        bool spaceAtTheEnd;                 // the disk has space when the session ends
+    } cases[] = {
+        {"English, Retry with space", false, Interaction::Any, MsgResult::Retry, false},
+        {"German, Cancel", true, Interaction::Any, MsgResult::Cancel, false},
+        {"English, Close anyway, the end with the disk still full", false, Interaction::Any, MsgResult::CloseAnyway, false},
+        {"German, errors only, Retry with space", true, Interaction::Errors, MsgResult::Retry, false},
+        {"English, errors only, Cancel", false, Interaction::Errors, MsgResult::Cancel, false},
+        {"German, no interaction, the end with space", true, Interaction::None, std::nullopt, true},
+        {"English, no interaction, the end with the disk still full", false, Interaction::None, std::nullopt, false},
+    };
+    installSessionEndClose();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        begin(c.german);
+        {
+            TRegistry reg;
+            ASSERT_TRUE(reg.OpenKey(QStringLiteral("Software\\Flexoro\\Ballast"), true));
+            reg.WriteString(QStringLiteral("Ballast"), QString(20000, QLatin1Char('x')));
+        }
+        ASSERT_TRUE(training());
+        setCloseRequestWindow(main.get());
+        setSessionSave([this](bool commitData, bool mayAsk) { return main->saveForSession(commitData, mayAsk); });
+        const QMap<QString, QString> before = germanCardsOnDisk();
+        const QByteArray statisticsBefore = env.readBytes(QStringLiteral("data/flexoro/flexoro_statistics.ini"));
+        disk = std::make_unique<FullDiskLimit>(16000);
+        for (int i = 0; i < 3; ++i) answer();
+        const QMap<QString, QString> answered = germanCards();
+        ASSERT_GT(unsavedVerbs(answered, before), 0);
+        const QByteArray storeBefore = env.readBytes(QStringLiteral("config/flexoro/registry.reg"));
+        messages.clear();
+        {
+            MessageHandler recorder = setMessageHandler({});
+            setMessageHandler([&](MsgType type, const QString& text, MsgButtons buttons, int help) {
+                recorder(type, text, buttons, help);
+                if (buttons & mbRetry && c.answer == MsgResult::Retry) disk->free();
+                return c.answer.value_or(MsgResult::OK);
+            });
+            SaveRequest request(c.style);
+            answerSessionSaveRequest(request, true);
+            SaveRequest stateRequest(c.style);
+            answerSessionSaveRequest(stateRequest, false);
+            setMessageHandler(recorder);
+            EXPECT_EQ(request.cancelled, c.answer == MsgResult::Cancel);
+            EXPECT_EQ(request.released, c.style != Interaction::None);
+        }
+        EXPECT_TRUE(main->isVisible()) << "a save request ended the program";
+        if (c.style != Interaction::None) {
+            ASSERT_EQ(messages.count(), 1) << messages.last().toStdString();   // no other box
+            const ShownMessage& box = messages.shown().front();
+            EXPECT_EQ(box.buttons, mbRetry | mbCloseAnyway | mbCancel);
+            const std::string text = box.text.toStdString();
+            for (const QString& file : {QStringLiteral("flexoro_statistics.ini"), QStringLiteral("registry.reg"), kNoSpace})
+                EXPECT_TRUE(box.text.contains(file)) << file.toStdString() << " in " << text;
+            EXPECT_TRUE(box.text.contains(c.german ? QStringLiteral("'Abbrechen' lässt Flexoro mit diesen Änderungen geöffnet")
+                                                   : QStringLiteral("'Cancel' keeps Flexoro open with these changes")))
+                << text;
+        } else {
+            EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
+        }
+        if (c.answer == MsgResult::Retry) {
+            EXPECT_EQ(germanCardsOnDisk(), answered);
+        } else {
+            // Held, and nothing written in part.
+            EXPECT_EQ(germanCards(), answered);
+            EXPECT_EQ(env.readBytes(QStringLiteral("data/flexoro/flexoro_statistics.ini")), statisticsBefore);
+            EXPECT_EQ(env.readBytes(QStringLiteral("config/flexoro/registry.reg")), storeBefore);
+        }
+        if (c.answer == MsgResult::Cancel) {
+            // The logout is cancelled; the user closes later, once there is space.
+            disk->free();
+            CloseBoxScript script(*disk, 1);
+            main->close();
+            EXPECT_EQ(script.boxes, 0) << "the close's saves found space";
+        } else {
+            if (c.spaceAtTheEnd) disk->free();
+            const int shown = messages.count();
+            QEvent quit(QEvent::Quit);
+            QCoreApplication::sendEvent(qApp, &quit);
+            EXPECT_TRUE(main->isHidden());
+            EXPECT_EQ(messages.count(), shown) << "the end of the session asked";
+        }
+        const bool savedAtLast = c.answer == MsgResult::Retry || c.answer == MsgResult::Cancel || c.spaceAtTheEnd;
+        setSessionSave({});
+        setCloseRequestWindow(nullptr);
+        main.reset();
+        disk.reset();
+        EXPECT_EQ(germanCardsOnDisk(), savedAtLast ? answered : before);
+        if (!savedAtLast) EXPECT_EQ(env.readBytes(QStringLiteral("data/flexoro/flexoro_statistics.ini")), statisticsBefore);
     }
 }
 

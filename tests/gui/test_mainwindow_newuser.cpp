@@ -349,6 +349,39 @@ TEST_F(NewUser, AReadOnlySettingsFolderIsToldAtTheCloseAsAFullDiskIs)
     }
 }
 
+// The data folder made read-only while the program runs: the close's box
+// names the statistics file and the folder to make writable (in the UI
+// language), not the files' write protection.
+TEST_F(NewUser, AReadOnlyDataFolderIsNamedAtTheClose)
+{
+    for (const char* ui : {"UK", "DE"}) {
+        SCOPED_TRACE(ui);
+        setUiLanguage(QLatin1String(ui));
+        programState().UiLanguageRequest = true;
+        procDetectMenuLanguage();
+        start();
+        settle();
+        const QString folder = QFileInfo(statFilePath()).absolutePath();
+        const ChildRun run = runAsUserWithoutRights(env, [&](MessageRecorder& boxes) {
+            if (!setMode(folder, 0555)) return QStringList{QStringLiteral("no chmod")};
+            changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smSchedule; });
+            markCardBoxChanged(sessionCardBox());   // something to store
+            boxes.answer(MsgResult::CloseAnyway);
+            main->close();
+            return QStringList{QString::number(main->isVisible())};
+        });
+        EXPECT_EQ(run.notes, QStringList{QStringLiteral("0")});
+        ASSERT_EQ(run.boxes.size(), 1) << run.boxes.join(QLatin1String("\n---\n")).toStdString();
+        const QString& box = run.boxes.front();
+        EXPECT_TRUE(box.contains(funcShortenPath(statFilePath()))) << box.toStdString();
+        EXPECT_TRUE(box.contains(uiGerman() ? "Machen Sie den Ordner " + folder + " beschreibbar"
+                                            : "Make the folder " + folder + " writable"))
+            << box.toStdString();
+        EXPECT_FALSE(box.contains(uiGerman() ? QStringLiteral("Dateien beschreibbar") : QStringLiteral("files writable"))) << box.toStdString();
+        main.reset();
+    }
+}
+
 TEST_F(NewUser, UnwritableDataFolderGivesOneMessageAndStarts)
 {
     for (const char* ui : {"DE", "UK"}) {

@@ -69,6 +69,35 @@ TEST(TextFile, ReportsMissingAndUnwritableFiles)
     EXPECT_FALSE(writeTextLines(env.path("missing-dir/x.txt"), {"a"}).ok());
 }
 
+// A save that fails in a folder the user cannot write (the file itself
+// writable): the advice names the folder, in the UI language, not the
+// file's write protection.
+TEST(TextFile, AFailedSaveInAReadOnlyFolderNamesTheFolder)
+{
+    for (const bool german : {false, true}) {
+        SCOPED_TRACE(german ? "German" : "English");
+        TestEnv env;
+        setUiGerman(german);
+        const QString folder = env.path("data/flexoro");
+        const QString path = folder + "/flexoro_verbs.ini";
+        env.writeFile("data/flexoro/flexoro_verbs.ini", "x");
+        const ChildRun run = runAsUserWithoutRights(env, [&](MessageRecorder&) {
+            if (!setMode(folder, 0555)) return QStringList{"no chmod"};
+            const FileResult r = writeTextLines(path, {"y"});
+            return QStringList{QString::number(r.ok()), fileNotSavedText(path, r)};
+        });
+        ASSERT_EQ(run.notes.size(), 2) << run.notes.join("\n").toStdString();
+        EXPECT_EQ(run.notes[0], "0");
+        const QString& text = run.notes[1];
+        EXPECT_TRUE(text.contains(german ? "\r\rBitte überprüfen Sie, dass der Ordner\r" + folder + "\rnicht schreibgeschützt ist"
+                                         : "\r\rPlease check that the folder\r" + folder + "\ris not write-protected"))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(german ? "dass die Datei nicht" : "that the file is not")) << text.toStdString();
+        EXPECT_EQ(env.readBytes("data/flexoro/flexoro_verbs.ini"), QByteArray("x"));
+    }
+    setUiGerman(false);
+}
+
 TEST(Registry, KeepsTypesApartAndComparesNamesWithoutCase)
 {
     TestEnv env;

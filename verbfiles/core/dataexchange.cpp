@@ -21,6 +21,7 @@
 #include "language/textindex.h"
 #include "language/uitexts.h"
 #include "options/core/verbinfos.h"
+#include "platform/folderrights.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
@@ -1033,7 +1034,7 @@ TImportOutcome TImportData::importStatistics(TCardBox& cardBox, TVerbSet& verbs)
                     (why.error == FileError::NotEncodable
                          ? fileErrorText(statFilePath(), why, true)
                          : uiText("Fehler beim Speichern der Statistikdatei:\r", "Error storing the statistics-file:\r") +
-                               funcShortenPath(statFilePath()) + failureReasonPart(why) + writeRightsAdvice(why)) +
+                               funcShortenPath(statFilePath()) + failureReasonPart(why) + writeRightsAdvice(statFilePath(), why)) +
                         uiText("\r\rDie bisher trainierten Karten konnten nicht gespeichert werden.",
                                "\r\rThe cards trained so far could not be stored.") +
                         QStringLiteral("\r\r") + notImportedText(),
@@ -1109,7 +1110,7 @@ TImportOutcome TImportData::importStatistics(TCardBox& cardBox, TVerbSet& verbs)
                     (w.error == FileError::NotEncodable
                          ? fileErrorText(statFilePath(), w, true)
                          : uiText("Fehler beim Schreiben der Statistikdatei:\r", "Error writing the statistics-file:\r") +
-                               funcShortenPath(statFilePath()) + failureReasonPart(w) + writeRightsAdvice(w)) +
+                               funcShortenPath(statFilePath()) + failureReasonPart(w) + writeRightsAdvice(statFilePath(), w)) +
                         uiText("\r\rStatistische Zähler für Verbdetails können nicht importiert werden!",
                                "\r\rStatistical counters for verbdetails couldn't be imported!") +
                         tail,

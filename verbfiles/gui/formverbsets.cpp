@@ -14,6 +14,7 @@
 #include "appcore/verbset.h"
 #include "guikit/childwindow.h"
 #include "guikit/htmlhelp.h"
+#include "guikit/pastetext.h"
 #include "language/languages.h"
 #include "language/strutil.h"
 #include "language/uitexts.h"
@@ -507,19 +508,7 @@ void TFormVerbsets::procPasteClpbrd()
                                     QStringLiteral("%1 lines of the clipboard were not pasted: a verbset holds at most "
                                                    "1000 verbs."))
                                  .arg(left));
-    if (rightOver > 0) {
-        const int shown = int(columns.size());
-        told << (rightOver == 1 ? uiText("1 Spalte der Zwischenablage wurde nicht eingefügt: ",
-                                         "1 column of the clipboard was not pasted: ")
-                                : uiText(QStringLiteral("%1 Spalten der Zwischenablage wurden nicht eingefügt: "),
-                                         QStringLiteral("%1 columns of the clipboard were not pasted: "))
-                                      .arg(rightOver)) +
-                    (shown == 1 ? uiText("ab der aktuellen Spalte zeigt die Tabelle nur 1 Spalte.",
-                                         "from the current column on, the grid shows only 1 column.")
-                                : uiText(QStringLiteral("ab der aktuellen Spalte zeigt die Tabelle nur %1 Spalten."),
-                                         QStringLiteral("from the current column on, the grid shows only %1 columns."))
-                                      .arg(shown));
-    }
+    if (rightOver > 0) told << columnsNotPastedText(rightOver, int(columns.size()));
     if (!told.isEmpty()) showMessage(MsgType::Warning, told.join(QLatin1Char('\r')), mbOK);
 }
 
