@@ -240,7 +240,12 @@ bool closeOnRequest(QWidget* window, bool mayAsk)
 WindowCloseRunning::WindowCloseRunning() { ++g_windowClosing; }
 WindowCloseRunning::~WindowCloseRunning() { --g_windowClosing; }
 
-void setSessionSave(SessionSave save) { g_sessionSave = std::move(save); }
+void setSessionSave(SessionSave save)
+{
+    g_sessionSave = std::move(save);
+    // Answers given to an earlier window's save request do not count.
+    g_sessionAnswered = false;
+}
 
 void answerSessionSaveRequest(SessionSaveRequest& request, bool commitData)
 {

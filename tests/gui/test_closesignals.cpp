@@ -462,6 +462,8 @@ extern "C" Bool acceptEveryHost(char*) { return True; }
     // The loop watches the socket further: it stays silent from now on.
     pollfd watch{IceConnectionNumber(connection), POLLIN, 0};
     if (::poll(&watch, 1, 100) != 0) ::_exit(15);
+    std::free(address);
+    IceFreeListenObjs(count, listens);   // takes the socket file away
     ::_exit(0);
 }
 

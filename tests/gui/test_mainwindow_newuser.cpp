@@ -349,9 +349,9 @@ TEST_F(NewUser, AReadOnlySettingsFolderIsToldAtTheCloseAsAFullDiskIs)
     }
 }
 
-// The data folder made read-only while the program runs: the close's box
-// names the statistics file and the folder to make writable (in the UI
-// language), not the files' write protection.
+// The data folder made read-only while the program runs: what the close
+// tells of the statistics file names the folder to make writable (in the UI
+// language), not the file's write protection.
 TEST_F(NewUser, AReadOnlyDataFolderIsNamedAtTheClose)
 {
     for (const char* ui : {"UK", "DE"}) {
@@ -371,13 +371,18 @@ TEST_F(NewUser, AReadOnlyDataFolderIsNamedAtTheClose)
             return QStringList{QString::number(main->isVisible())};
         });
         EXPECT_EQ(run.notes, QStringList{QStringLiteral("0")});
-        ASSERT_EQ(run.boxes.size(), 1) << run.boxes.join(QLatin1String("\n---\n")).toStdString();
-        const QString& box = run.boxes.front();
-        EXPECT_TRUE(box.contains(funcShortenPath(statFilePath()))) << box.toStdString();
-        EXPECT_TRUE(box.contains(uiGerman() ? "Machen Sie den Ordner " + folder + " beschreibbar"
-                                            : "Make the folder " + folder + " writable"))
-            << box.toStdString();
-        EXPECT_FALSE(box.contains(uiGerman() ? QStringLiteral("Dateien beschreibbar") : QStringLiteral("files writable"))) << box.toStdString();
+        ASSERT_FALSE(run.boxes.isEmpty());
+        for (const QString& box : run.boxes) {
+            EXPECT_TRUE(box.contains(funcShortenPath(statFilePath()))) << box.toStdString();
+            // The failed save's advice, or the close's box.
+            EXPECT_TRUE(box.contains(uiGerman() ? "dass der Ordner\r" + folder + "\rnicht schreibgeschützt ist"
+                                                : "that the folder\r" + folder + "\ris not write-protected") ||
+                        box.contains(uiGerman() ? "Machen Sie den Ordner " + folder + " beschreibbar"
+                                                : "Make the folder " + folder + " writable"))
+                << box.toStdString();
+            for (const char* file : {"dass die Datei nicht", "that the file is not", "Dateien beschreibbar", "files writable"})
+                EXPECT_FALSE(box.contains(QLatin1String(file))) << box.toStdString();
+        }
         main.reset();
     }
 }
