@@ -127,6 +127,7 @@ int slotOf(TMode mode, TTense tense)
 
 QString expandOptionalE(const QString& form)
 {
+    if (!form.contains(QLatin1Char('(')) && !form.contains(QLatin1Char('['))) return form;
     if (form.contains(QLatin1String(", "))) {
         QStringList parts = form.split(QStringLiteral(", "));
         for (QString& part : parts) part = expandOptionalE(part);
@@ -150,7 +151,7 @@ QString TGermanEngine::form(TMode Mode, TTense Tense, TPerson Person) const
     case 1:
     case 2: {
         const int slot = slotOf(Mode, Tense);
-        return slot < 0 ? QString() : expandOptionalE(FormsGer[slot][Person]);
+        return slot < 0 ? QString() : FormsGer[slot][Person];
     }
     case 3:
         if (Tense == 0) return m_result.presentParticiple;
@@ -159,7 +160,7 @@ QString TGermanEngine::form(TMode Mode, TTense Tense, TPerson Person) const
     case 4:
         return Tense == 0 ? m_result.gerund : QString();
     case 5:
-        return Tense == 0 ? expandOptionalE(str::trim(FormsGer[slImperativ][Person])) : QString();
+        return Tense == 0 ? str::trim(FormsGer[slImperativ][Person]) : QString();
     default:
         return QString();
     }
