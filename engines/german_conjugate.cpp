@@ -196,18 +196,33 @@ void optionalEOfKonjunktivII(TPersonForms& konj2, const QString& praeteritum)
 {
     const QString& ich = konj2[0];
     if (ich.size() < 2 || !ich.endsWith(QLatin1Char('e'))) return;
-    const QString stem = ich.chopped(1);
-    if (stem == praeteritum) return;
+    const QStringView stem = QStringView(ich).chopped(1);
     switch (stem.back().unicode()) {
     case u'd': case u't': case u's': case u'ß': case u'z': case u'x':
         return;
     default:
         break;
     }
-    if (stem.endsWith(u"ie")) return;
-    if (konj2[1] != stem + QStringLiteral("est") || konj2[4] != stem + QStringLiteral("et")) return;
-    konj2[1] = stem + QStringLiteral("(e)st");
-    konj2[4] = stem + QStringLiteral("(e)t");
+    if (stem == praeteritum || stem.endsWith(u"ie")) return;
+    auto isStemWith = [&stem](const QString& form, QStringView ending) {
+        return form.size() == stem.size() + ending.size() && form.startsWith(stem) && form.endsWith(ending);
+    };
+    if (!isStemWith(konj2[1], u"est") || !isStemWith(konj2[4], u"et")) return;
+    konj2[1].insert(stem.size(), QLatin1Char('('));
+    konj2[1].insert(stem.size() + 2, QLatin1Char(')'));
+    konj2[4].insert(stem.size(), QLatin1Char('('));
+    konj2[4].insert(stem.size() + 2, QLatin1Char(')'));
+}
+
+// expandOptionalE on a form that mostly holds no e that may drop.
+void expandOptionalEInPlace(QString& form)
+{
+    for (const QChar c : QStringView(form)) {
+        if (c == QLatin1Char('(') || c == QLatin1Char('[')) {
+            form = expandOptionalE(form);
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -807,11 +822,23 @@ const TConjugation& TGermanEngine::conjugate(const TConjugationRequest& request)
             }
         }
     }
-    // The forms as shown: an e that may drop written out as both forms
-    // (in the compound tenses too: du wärst gegangen, wärest gegangen).
-    for (int slot = 0; slot < slImperativ; ++slot)
-        for (QString& form : FormsGer[slot]) form = expandOptionalE(form);
-    for (QString& form : FormsGer[slImperativ]) form = expandOptionalE(str::trim(form));
+    // The forms as shown: an e that may drop written out as both forms. It
+    // stands in these cells alone: ich of the present, ich, du and er of
+    // Konjunktiv I, du and ihr of Konjunktiv II and of the compound tenses
+    // built with sein (du wärst gegangen, wärest gegangen), the du imperative.
+    static constexpr std::pair<int, int> marked[] = {
+        {slPraesens, 0}, {slKonj1, 0}, {slKonj1, 1}, {slKonj1, 2}, {slKonj2, 1}, {slKonj2, 4},
+        {slKonjPerfekt, 1}, {slKonjPlusquamperfekt, 1}, {slKonjPlusquamperfekt, 4}};
+    for (const auto& [slot, person] : marked) expandOptionalEInPlace(FormsGer[slot][person]);
+    for (QString& form : FormsGer[slImperativ]) {
+        qsizetype end = form.size();
+        while (end > 0 && form.at(end - 1).unicode() <= 32) --end;
+        form.truncate(end);
+        qsizetype begin = 0;
+        while (begin < form.size() && form.at(begin).unicode() <= 32) ++begin;
+        if (begin > 0) form.remove(0, begin);
+    }
+    expandOptionalEInPlace(FormsGer[slImperativ][1]);
     if (r.ok && request.withPattern) r.patternObject = &m_pattern;
     return r;
 }
