@@ -127,19 +127,46 @@ int slotOf(TMode mode, TTense tense)
 
 QString expandOptionalE(const QString& form)
 {
-    if (form.contains(QLatin1String(", "))) {
-        QStringList parts = form.split(QStringLiteral(", "));
-        for (QString& part : parts) part = expandOptionalE(part);
-        return parts.join(QStringLiteral(", "));
+    // One pass over each part: most forms hold no marker, and a form of
+    // two readings holds one in each ("überleg(e), leg(e) über").
+    const QStringView whole(form);
+    qsizetype at = -1;
+    bool longFirst = false;
+    for (qsizetype i = 0; i + 2 < whole.size(); ++i) {
+        const char16_t c = whole[i].unicode();
+        if ((c == u'(' || c == u'[') && whole[i + 1] == QLatin1Char('e') && whole[i + 2] == QLatin1Char(c == u'(' ? ')' : ']')) {
+            at = i;
+            longFirst = c == u'[';
+            break;
+        }
     }
-    const bool longFirst = form.contains(QLatin1String("[e]"));
-    const QString marker = longFirst ? QStringLiteral("[e]") : QStringLiteral("(e)");
-    const int e = str::pos(marker, form);
-    if (e == 0) return form;
-    QString shortForm = form, longForm = form;
-    shortForm.remove(e - 1, 3);
-    longForm.replace(e - 1, 3, QStringLiteral("e"));
-    return longFirst ? longForm + QStringLiteral(", ") + shortForm : shortForm + QStringLiteral(", ") + longForm;
+    if (at < 0) return form;
+    // The part that holds the marker, between the separators around it.
+    const qsizetype begin = [&] {
+        const qsizetype comma = whole.left(at).lastIndexOf(u", ");
+        return comma < 0 ? 0 : comma + 2;
+    }();
+    qsizetype end = whole.indexOf(u", ", at);
+    if (end < 0) end = whole.size();
+    const QStringView part = whole.mid(begin, end - begin);
+    const qsizetype e = at - begin;
+    QString out;
+    out.reserve(form.size() + part.size() + 2);
+    out.append(whole.left(begin));
+    auto shortForm = [&] { out.append(part.left(e)).append(part.mid(e + 3)); };
+    auto longForm = [&] { out.append(part.left(e)).append(QLatin1Char('e')).append(part.mid(e + 3)); };
+    if (longFirst) {
+        longForm();
+        out.append(u", ");
+        shortForm();
+    } else {
+        shortForm();
+        out.append(u", ");
+        longForm();
+    }
+    // The parts behind it may hold a marker of their own.
+    if (end < whole.size()) out.append(expandOptionalE(whole.mid(end).toString()));
+    return out;
 }
 
 QString TGermanEngine::form(TMode Mode, TTense Tense, TPerson Person) const
@@ -150,7 +177,7 @@ QString TGermanEngine::form(TMode Mode, TTense Tense, TPerson Person) const
     case 1:
     case 2: {
         const int slot = slotOf(Mode, Tense);
-        return slot < 0 ? QString() : expandOptionalE(FormsGer[slot][Person]);
+        return slot < 0 ? QString() : FormsGer[slot][Person];
     }
     case 3:
         if (Tense == 0) return m_result.presentParticiple;
@@ -159,7 +186,7 @@ QString TGermanEngine::form(TMode Mode, TTense Tense, TPerson Person) const
     case 4:
         return Tense == 0 ? m_result.gerund : QString();
     case 5:
-        return Tense == 0 ? expandOptionalE(str::trim(FormsGer[slImperativ][Person])) : QString();
+        return Tense == 0 ? str::trim(FormsGer[slImperativ][Person]) : QString();
     default:
         return QString();
     }

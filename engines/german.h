@@ -135,6 +135,9 @@ private:
     QString SeparablePrefixGer;
     QString InseparablePrefixGer;
     QString StrongEntryVowelsGer;
+    // The model verb's first Konjunktiv II stem and the one beside it
+    // (hülf, hälf); empty for a verb with one.
+    std::pair<QString, QString> Konj2BesideGer;
     bool m_passive = false;        // the voice of the forms under way
     bool m_otherToo = false;       // the compound tenses take the other auxiliary beside the first
     const SecondWay* m_second = nullptr;   // while addSecondForms conjugates the second way

@@ -42,10 +42,11 @@ struct AuxForms {
                          QStringLiteral("sind "), QStringLiteral("seid "), QStringLiteral("sind ")};
     Endings seinPraeteritum{QStringLiteral("war "), QStringLiteral("warst "), QStringLiteral("war "),
                             QStringLiteral("waren "), QStringLiteral("wart "), QStringLiteral("waren ")};
-    Endings seinKonj1{QStringLiteral("sei "), QStringLiteral("seiest "), QStringLiteral("sei "),
+    // The e of du seiest, du wärest, ihr wäret may drop (see optionalEOfKonjunktivII).
+    Endings seinKonj1{QStringLiteral("sei "), QStringLiteral("sei(e)st "), QStringLiteral("sei "),
                       QStringLiteral("seien "), QStringLiteral("seiet "), QStringLiteral("seien ")};
-    Endings seinKonj2{QStringLiteral("wäre "), QStringLiteral("wärest "), QStringLiteral("wäre "),
-                      QStringLiteral("wären "), QStringLiteral("wäret "), QStringLiteral("wären ")};
+    Endings seinKonj2{QStringLiteral("wäre "), QStringLiteral("wär(e)st "), QStringLiteral("wäre "),
+                      QStringLiteral("wären "), QStringLiteral("wär(e)t "), QStringLiteral("wären ")};
     Endings werdenPraesens{QStringLiteral("werde "), QStringLiteral("wirst "), QStringLiteral("wird "),
                            QStringLiteral("werden "), QStringLiteral("werdet "), QStringLiteral("werden ")};
     Endings werdenKonj1{QStringLiteral("werde "), QStringLiteral("werdest "), QStringLiteral("werde "),
@@ -183,6 +184,46 @@ QString gerundWithComplement(const QString& complement, const QString& infinitiv
 // (zwangsräumt, zwangsgeräumt; rückgerufen; endgelagert; ehebricht,
 // ehegebrochen).
 constexpr QStringView frontParts[] = {u"zwangs", u"rück", u"end", u"ehe"};
+
+// The e of the endings -est and -et of a strong Konjunktiv II may drop
+// where its stem is not that of the Präteritum (du kämest, kämst; ihr
+// wäret, wärt; du hülfest, hülfst), the shorter form first as the commoner.
+// It stays where the short form is the Präteritum's (du gingest, not
+// gingst) and after d, t and s sounds (du fändest, du hieltest, du läsest,
+// du säßest); so the Konjunktiv II of weak endings (hättest, brächtest,
+// würdest) keeps it too. The forms are bare: no prefix, particle or pronoun.
+void optionalEOfKonjunktivII(TPersonForms& konj2, const QString& praeteritum)
+{
+    const QString& ich = konj2[0];
+    if (ich.size() < 2 || !ich.endsWith(QLatin1Char('e'))) return;
+    const QStringView stem = QStringView(ich).chopped(1);
+    switch (stem.back().unicode()) {
+    case u'd': case u't': case u's': case u'ß': case u'z': case u'x':
+        return;
+    default:
+        break;
+    }
+    if (stem == praeteritum || stem.endsWith(u"ie")) return;
+    auto isStemWith = [&stem](const QString& form, QStringView ending) {
+        return form.size() == stem.size() + ending.size() && form.startsWith(stem) && form.endsWith(ending);
+    };
+    if (!isStemWith(konj2[1], u"est") || !isStemWith(konj2[4], u"et")) return;
+    konj2[1].insert(stem.size(), QLatin1Char('('));
+    konj2[1].insert(stem.size() + 2, QLatin1Char(')'));
+    konj2[4].insert(stem.size(), QLatin1Char('('));
+    konj2[4].insert(stem.size() + 2, QLatin1Char(')'));
+}
+
+// expandOptionalE on a form that mostly holds no e that may drop.
+void expandOptionalEInPlace(QString& form)
+{
+    for (const QChar c : QStringView(form)) {
+        if (c == QLatin1Char('(') || c == QLatin1Char('[')) {
+            form = expandOptionalE(form);
+            return;
+        }
+    }
+}
 
 } // namespace
 
@@ -781,10 +822,23 @@ const TConjugation& TGermanEngine::conjugate(const TConjugationRequest& request)
             }
         }
     }
-    // The forms as shown: an e that may drop written out as both forms.
-    for (int slot : {int(slPraesens), int(slKonj1)})
-        for (QString& form : FormsGer[slot]) form = expandOptionalE(form);
-    for (QString& form : FormsGer[slImperativ]) form = expandOptionalE(str::trim(form));
+    // The forms as shown: an e that may drop written out as both forms. It
+    // stands in these cells alone: ich of the present, ich, du and er of
+    // Konjunktiv I, du and ihr of Konjunktiv II and of the compound tenses
+    // built with sein (du wärst gegangen, wärest gegangen), the du imperative.
+    static constexpr std::pair<int, int> marked[] = {
+        {slPraesens, 0}, {slKonj1, 0}, {slKonj1, 1}, {slKonj1, 2}, {slKonj2, 1}, {slKonj2, 4},
+        {slKonjPerfekt, 1}, {slKonjPlusquamperfekt, 1}, {slKonjPlusquamperfekt, 4}};
+    for (const auto& [slot, person] : marked) expandOptionalEInPlace(FormsGer[slot][person]);
+    for (QString& form : FormsGer[slImperativ]) {
+        qsizetype end = form.size();
+        while (end > 0 && form.at(end - 1).unicode() <= 32) --end;
+        form.truncate(end);
+        qsizetype begin = 0;
+        while (begin < form.size() && form.at(begin).unicode() <= 32) ++begin;
+        if (begin > 0) form.remove(0, begin);
+    }
+    expandOptionalEInPlace(FormsGer[slImperativ][1]);
     if (r.ok && request.withPattern) r.patternObject = &m_pattern;
     return r;
 }
@@ -812,6 +866,7 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
     }
     const gerindex::Index& x = gerindex::current();
     Analysis a;
+    Konj2BesideGer = {};
 
     // "sich freuen": reflexive; the verb is what follows the first blank.
     for (QString& p : m_result.reflexivePronouns) p.clear();
@@ -1055,20 +1110,30 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
         if (ShowErrors) kit::showNotConjugable(messageWords, verbSource(), inf);
         return false;
     }
+    optionalEOfKonjunktivII(FormsGer[slKonj2], FormsGer[slPraeteritum][0]);
 
     // zwangs-, rück- and end- never stand alone (frontParts): before a weak
     // verb too they stay in front of every form, and the participle takes
     // its ge behind them and behind a particle that follows (zwangsräumt,
     // zwangsgeräumt, rückgeführt, rückabgewickelt, endgelagert), none
     // before an inseparable prefix (rückverfolgt, endbearbeitet). ehe-
-    // stands before brechen alone (ehelichen is a verb of its own).
+    // stands before brechen alone (ehelichen is a verb of its own). So do
+    // the noun and the adverbs of the verbs used in every form that keep
+    // them in front: doppelklickt, doppelgeklickt; downgegradet,
+    // upgedatet; schreibgeschützt.
     if (SeparablePrefixGer.isEmpty()) {
         QString& pp = m_result.pastParticiple;
-        for (QStringView part : {QStringView(u"zwangs"), QStringView(u"rück"), QStringView(u"end")}) {
-            if (inf.size() < part.size() + 6 || !pp.startsWith(QLatin1String("ge")) || !QStringView(pp).mid(2).startsWith(part))
+        for (QStringView part : {QStringView(u"zwangs"), QStringView(u"rück"), QStringView(u"end"), QStringView(u"doppel"),
+                                 QStringView(u"down"), QStringView(u"up"), QStringView(u"schreib")}) {
+            if (inf.size() < part.size() + 5 || !pp.startsWith(QLatin1String("ge")) || !QStringView(pp).mid(2).startsWith(part))
                 continue;
             const QString rest = pp.mid(2 + part.size());
-            if (x.verbPrefixes.longestPrefixOf(rest) > 0) {
+            // A particle that is an inseparable prefix too (um, über)
+            // separates unless the lists name the verb behind as not
+            // separated: zwangsumgesiedelt, but rückübersetzt.
+            const qsizetype inseparable = x.verbPrefixes.longestPrefixOf(rest);
+            if (inseparable > 0 && (x.prepositions.longestPrefixOf(rest) < inseparable ||
+                                    x.prepIgnore.contains(inf.mid(part.size())))) {
                 pp = part.toString() + rest;
             } else {
                 // A particle leaves a verb behind it (endfertigt has none).
@@ -1146,6 +1211,18 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
         m_result.principalParts[2].prepend(sep);
     }
     if (modelOfBase) reattachInseparablePrefix(konjAlt, modelPrefix);
+    // A second Konjunktiv II beside the first, in its own words: hülfe
+    // dir, hälfe dir; stünde auf, stände auf.
+    if (!konjAlt && !Konj2BesideGer.first.isEmpty()) {
+        for (QString& form : FormsGer[slKonj2]) {
+            if (form == dash()) continue;
+            const qsizetype at = form.indexOf(Konj2BesideGer.first);
+            if (at < 0) continue;
+            QString beside = form;
+            beside.replace(at, Konj2BesideGer.first.size(), Konj2BesideGer.second);
+            form += QStringLiteral(", ") + beside;
+        }
+    }
 
     buildCompoundTenses(inf);
 

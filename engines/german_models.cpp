@@ -62,6 +62,9 @@ struct Row {
     const char* gerund = nullptr;
     bool modal = false;
     bool clearsS = false;   // blasen: du bläst, not the stem + "t" of the (s) rule
+    // A second Konjunktiv II stem beside that of konj2, which is the one the
+    // grammar gives first: hülfe, hälfe; stünde, stände.
+    const char* konj2Beside = nullptr;
 };
 
 // In the order in which the names are tested.
@@ -69,7 +72,9 @@ const Row rows[] = {
     // backte and melkte are the common Präteritum; buk and molk are dated.
     {.name = "backen", .praeteritum = with(setC, "back"), .konj2 = with(setC, "back")},
     {.name = "blasen", .praesens = duEr("bläst", "bläst"), .clearsS = true},
-    {.name = "befehlen", .praesens = duEr("befiehlst", "befiehlt"), .imperativ = impDu("befiehl")},
+    {.name = "befehlen", .praesens = duEr("befiehlst", "befiehlt"), .konj2 = with(setD, "beföhl"),
+     .imperativ = impDu("befiehl"), .konj2Beside = "befähl"},
+    {.name = "beginnen", .konj2 = with(setD, "begänn"), .konj2Beside = "begönn"},
     {.name = "bergen", .praesens = duEr("birgst", "birgt"), .imperativ = impDu("birg")},
     {.name = "bersten", .praesens = duEr("birst", "birst"), .imperativ = impDu("birst")},
     {.name = "braten", .praesens = duEr("brätst", "brät")},
@@ -82,7 +87,8 @@ const Row rows[] = {
     {.name = "dreschen", .praesens = duEr("drischst", "drischt"), .imperativ = impDu("drisch")},
     {.name = "dürfen", .praesens = ichDuEr("darf", "darfst", "darf"), .praeteritum = with(setC, "durf"),
      .imperativ = noImperative(), .partizip2 = "gedurft", .modal = true},
-    {.name = "empfehlen", .praesens = duEr("empfiehlst", "empfiehlt"), .imperativ = impDu("empfiehl")},
+    {.name = "empfehlen", .praesens = duEr("empfiehlst", "empfiehlt"), .konj2 = with(setD, "empföhl"),
+     .imperativ = impDu("empfiehl"), .konj2Beside = "empfähl"},
     // erkor, erkoren: the s of the stem turns into r.
     {.name = "erkiesen", .praeteritum = with(setA, "erkor"), .konj2 = with(setD, "erkör"), .partizip2 = "erkoren"},
     {.name = "erlöschen", .praesens = duEr("erlischst", "erlischt"), .imperativ = impDu("erlisch")},
@@ -99,7 +105,9 @@ const Row rows[] = {
     {.name = "fressen", .praesens = duEr("frisst", "frisst"), .imperativ = impDu("friss")},
     {.name = "geben", .praesens = duEr("gibst", "gibt"), .imperativ = impDu("gib")},
     {.name = "gehen", .praeteritum = with(setA, "ging"), .konj2 = with(setD, "ging"), .partizip2 = "gegangen"},
-    {.name = "gelten", .praesens = duEr("giltst", "gilt"), .imperativ = impDu("gilt")},
+    {.name = "gelten", .praesens = duEr("giltst", "gilt"), .konj2 = with(setD, "gölt"), .imperativ = impDu("gilt"),
+     .konj2Beside = "gält"},
+    {.name = "gewinnen", .konj2 = with(setD, "gewönn"), .konj2Beside = "gewänn"},
     {.name = "geschehen", .praesens = duEr("geschiehst", "geschieht")},
     {.name = "glimmen", .praeteritum = with(setA, "glomm"), .konj2 = with(setD, "glömm")},
     {.name = "graben", .praesens = duEr("gräbst", "gräbt")},
@@ -107,7 +115,8 @@ const Row rows[] = {
     {.name = "halten", .praesens = duEr("hältst", "hält")},
     // haute, not the elevated hieb, like its Konjunktiv II.
     {.name = "hauen", .praeteritum = with(setC, "hau"), .konj2 = with(setC, "hau")},
-    {.name = "helfen", .praesens = duEr("hilfst", "hilft"), .imperativ = impDu("hilf")},
+    {.name = "helfen", .praesens = duEr("hilfst", "hilft"), .konj2 = with(setD, "hülf"), .imperativ = impDu("hilf"),
+     .konj2Beside = "hälf"},
     {.name = "kennen", .praeteritum = with(setC, "kann"), .partizip2 = "gekannt"},
     {.name = "klimmen", .praeteritum = with(setA, "klomm"), .konj2 = with(setD, "klömm"), .partizip2 = "geklommen"},
     {.name = "können", .praesens = ichDuEr("kann", "kannst", "kann"), .praeteritum = with(setC, "konn"),
@@ -130,6 +139,7 @@ const Row rows[] = {
      .konj2 = with(setD, "quöll"), .imperativ = impDu("quill")},
     {.name = "raten", .praesens = duEr("rätst", "rät")},
     {.name = "rennen", .praeteritum = with(setC, "rann"), .partizip2 = "gerannt"},
+    {.name = "rinnen", .konj2 = with(setD, "rönn"), .konj2Beside = "ränn"},
     {.name = "salzen", .partizip2 = "gesalzen"},
     {.name = "saufen", .praesens = duEr("säufst", "säuft")},
     {.name = "schallen", .praeteritum = with(setC, "schall"), .partizip2 = "geschallt"},
@@ -146,25 +156,29 @@ const Row rows[] = {
     {.name = "schrecken", .praesens = duEr("schrickst", "schrickt"), .imperativ = impDu("schrick")},
     {.name = "schwellen", .praesens = duEr("schwillst", "schwillt"), .praeteritum = with(setA, "schwoll"),
      .konj2 = with(setD, "schwöll"), .imperativ = impDu("schwill")},
-    {.name = "schwimmen", .praeteritum = with(setA, "schwamm"), .konj2 = with(setD, "schwämm")},
+    {.name = "schwimmen", .praeteritum = with(setA, "schwamm"), .konj2 = with(setD, "schwömm"), .konj2Beside = "schwämm"},
     // schwüre, from the old Präteritum schwur.
     {.name = "schwören", .konj2 = with(setD, "schwür")},
     {.name = "sehen", .praesens = duEr("siehst", "sieht"), .imperativ = impDu("sieh")},
     {.name = "sein", .praesens = all("bin", "bist", "ist", "sind", "seid", "sind"), .praeteritum = with(setA, "war"),
      .konj2 = with(setD, "wär"), .imperativ = impAll(all("-", "sei", "seien", "seien", "seid", "seien")),
-     .partizip2 = "gewesen", .konj1 = with(setB, "sei"), .partizip1 = "seiend", .gerund = "das Sein"},
+     .partizip2 = "gewesen", .konj1 = listed(all("sei", "sei(e)st", "sei", "seien", "seiet", "seien")), .partizip1 = "seiend",
+     .gerund = "das Sein"},
     {.name = "senden", .praeteritum = with(setC, "sand"), .partizip2 = "gesandt"},
     {.name = "sieden", .praeteritum = with(setB, "sott"), .konj2 = with(setC, "söt"), .partizip2 = "gesotten"},
+    {.name = "sinnen", .konj2 = with(setD, "sänn"), .konj2Beside = "sönn"},
     {.name = "sitzen", .praeteritum = listed(all("saß", "saßest", "saß", "saßen", "saßt", "saßen")),
      .konj2 = with(setD, "säß"), .partizip2 = "gesessen"},
     // ich soll, er soll: like the other modal verbs, no ending in the singular.
     {.name = "sollen", .praesens = ichDuEr("soll", "sollst", "soll"), .imperativ = noImperative(), .modal = true},
     {.name = "spalten", .partizip2 = "gespalten"},
+    {.name = "spinnen", .konj2 = with(setD, "spönn"), .konj2Beside = "spänn"},
     {.name = "sprechen", .praesens = duEr("sprichst", "spricht"), .imperativ = impDu("sprich")},
     {.name = "stechen", .praesens = duEr("stichst", "sticht"), .imperativ = impDu("stich")},
     {.name = "stehen", .praeteritum = listed(all("stand", "standst", "stand", "standen", "standet", "standen")),
-     .konj2 = with(setD, "stünd"), .partizip2 = "gestanden"},
-    {.name = "stehlen", .praesens = duEr("stiehlst", "stiehlt"), .imperativ = impDu("stiehl")},
+     .konj2 = with(setD, "stünd"), .partizip2 = "gestanden", .konj2Beside = "ständ"},
+    {.name = "stehlen", .praesens = duEr("stiehlst", "stiehlt"), .konj2 = with(setD, "stähl"),
+     .imperativ = impDu("stiehl"), .konj2Beside = "stöhl"},
     {.name = "sterben", .praesens = duEr("stirbst", "stirbt"), .konj2 = with(setD, "stürb"), .imperativ = impDu("stirb")},
     {.name = "stoßen", .praesens = duEr("stößt", "stößt")},
     {.name = "tragen", .praesens = duEr("trägst", "trägt")},
@@ -200,6 +214,7 @@ struct ReadyRow {
     bool noImperative = false;
     QString partizip1, partizip2, gerund;
     bool modal = false, clearsS = false;
+    QString konj2Stem, konj2Beside;
 };
 
 Cells cellsOf(const Six& six)
@@ -249,6 +264,10 @@ const ModelTable& table()
             x.gerund = textOf(r.gerund);
             x.modal = r.modal;
             x.clearsS = r.clearsS;
+            if (r.konj2Beside) {
+                x.konj2Stem = textOf(r.konj2.stem);
+                x.konj2Beside = textOf(r.konj2Beside);
+            }
             m.rows.push_back(std::move(x));
             for (const char* name : {r.name, r.name2}) {
                 const QString key = textOf(name);
@@ -305,5 +324,6 @@ QString TGermanEngine::irregularForms(const QString&, const QString& Verb)
     if (!r.gerund.isNull()) m_result.gerund = r.gerund;
     if (r.modal) m_result.modalVerb = true;
     if (r.clearsS) m_result.spellingGer[sfS] = false;
+    if (!r.konj2Beside.isNull()) Konj2BesideGer = {r.konj2Stem, r.konj2Beside};
     return Verb;
 }

@@ -159,7 +159,7 @@ TEST_F(GermanEngineTest, SeparableAndInseparablePrefixOfAModelVerb)
     EXPECT_EQ(row(0, 0), "missverstehe/missverstehst/missversteht/missverstehen/missversteht/missverstehen");
     EXPECT_EQ(row(0, 1),
               "missverstand/missverstandst/missverstand/missverstanden/missverstandet/missverstanden");
-    EXPECT_EQ(row(1, 1), "missverstünde/missverstündest/missverstünde/missverstünden/missverstündet/missverstünden");
+    EXPECT_EQ(row(1, 1), "missverstünde, missverstände/missverstündest, missverständest/missverstünde, missverstände/missverstünden, missverständen/missverstündet, missverständet/missverstünden, missverständen");
     EXPECT_EQ(u8(result().pastParticiple), "missverstanden");
     EXPECT_EQ(u8(result().principalParts[1] + "|" + result().principalParts[2]), "missverstand|missverstanden");
     EXPECT_EQ(u8(engine->form(0, 4, 0)), "habe missverstanden");
@@ -203,11 +203,11 @@ TEST_F(GermanEngineTest, ModelVerbsWithUmlautKonjunktivAndIImperative)
         const char* imperativDu;
     };
     const Case cases[] = {
-        {"werfen", "würfe/würfest/würfe/würfen/würfet/würfen", "wirf"},
-        {"bewerben", "bewürbe/bewürbest/bewürbe/bewürben/bewürbet/bewürben", "bewirb"},
-        {"verderben", "verdürbe/verdürbest/verdürbe/verdürben/verdürbet/verdürben", "verdirb"},
+        {"werfen", "würfe/würfst, würfest/würfe/würfen/würft, würfet/würfen", "wirf"},
+        {"bewerben", "bewürbe/bewürbst, bewürbest/bewürbe/bewürben/bewürbt, bewürbet/bewürben", "bewirb"},
+        {"verderben", "verdürbe/verdürbst, verdürbest/verdürbe/verdürben/verdürbt, verdürbet/verdürben", "verdirb"},
         {"schelten", "schölte/schöltest/schölte/schölten/schöltet/schölten", "schilt"},
-        {"gelten", "gälte/gältest/gälte/gälten/gältet/gälten", "gilt"},
+        {"gelten", "gölte, gälte/göltest, gältest/gölte, gälte/gölten, gälten/göltet, gältet/gölten, gälten", "gilt"},
         {"fechten", "föchte/föchtest/föchte/föchten/föchtet/föchten", "ficht"},
         {"flechten", "flöchte/flöchtest/flöchte/flöchten/flöchtet/flöchten", "flicht"},
     };

@@ -319,6 +319,31 @@ TEST_F(GermanVerbClasses, SingleVerbsOfTheirOwn)
     expectForms(*engine, cases);
 }
 
+// A noun or adverb in front of every form takes the participle's ge behind
+// it (doppelgeklickt, downgegradet, upgedatet, schreibgeschützt), behind
+// zwangs- the separable um too (zwangsumgesiedelt); a verb stressed on its
+// second syllable takes none (kontaktet). The inseparable compounds whose
+// first part is stressed keep ge in front (gebauchpinselt,
+// geschlussfolgert), and so do their look-alikes.
+TEST_F(GermanVerbClasses, ParticiplesWithTheirGeInside)
+{
+    const Case cases[] = {
+        {"doppelklicken", "doppelklickt", "doppelklickte", "hat doppelgeklickt", "doppelklick, doppelklicke"},
+        {"downgraden", "downgradet", "downgradete", "hat downgegradet", "downgrade"},
+        {"updaten", "updatet", "updatete", "hat upgedatet", "update"},
+        {"schreibschützen", "schreibschützt", "schreibschützte", "hat schreibgeschützt", "schreibschütz, schreibschütze"},
+        {"zwangsumsiedeln", "zwangsumsiedelt", "zwangsumsiedelte", "hat zwangsumgesiedelt", "zwangsumsiedle, zwangsumsiedele"},
+        {"zwangsumtauschen", "zwangsumtauscht", "zwangsumtauschte", "hat zwangsumgetauscht", "zwangsumtausch, zwangsumtausche"},
+        {"kontakten", "kontaktet", "kontaktete", "hat kontaktet", "kontakte"},
+        {"kontaktieren", "kontaktiert", "kontaktierte", "hat kontaktiert", "kontaktier, kontaktiere"},
+        {"doppeln", "doppelt", "doppelte", "hat gedoppelt", "dopple, doppele"},
+        {"bauchpinseln", "bauchpinselt", "bauchpinselte", "hat gebauchpinselt", "bauchpinsle, bauchpinsele"},
+        {"schlussfolgern", "schlussfolgert", "schlussfolgerte", "hat geschlussfolgert", "schlussfolgere, schlussfolgre"},
+        {"rückübersetzen", "rückübersetzt", "rückübersetzte", "hat rückübersetzt", "rückübersetz, rückübersetze"},
+    };
+    expectForms(*engine, cases);
+}
+
 // A separable particle of any length keeps the auxiliary of the verb behind
 // it, and ent- and zer- keep its sein; be-, er-, ver- and ge- verbs take
 // haben unless the lists name them, and so do the listed compounds that are
@@ -373,7 +398,7 @@ TEST_F(GermanVerbClasses, SeinWithHabenBeside)
     EXPECT_EQ(form(0, 4, 2), "ist geschmolzen, hat geschmolzen");
     EXPECT_EQ(form(0, 5, 0), "war geschmolzen, hatte geschmolzen");
     EXPECT_EQ(form(0, 6, 3), "werden geschmolzen sein, werden geschmolzen haben");
-    EXPECT_EQ(form(1, 2, 1), "seiest geschmolzen, habest geschmolzen");
+    EXPECT_EQ(form(1, 2, 1), "seist geschmolzen, seiest geschmolzen, habest geschmolzen");
     EXPECT_EQ(form(1, 3, 2), "wäre geschmolzen, hätte geschmolzen");
     EXPECT_EQ(form(1, 5, 4), "werdet geschmolzen sein, werdet geschmolzen haben");
     EXPECT_EQ(form(2, 1, 5), "würden geschmolzen sein, würden geschmolzen haben");

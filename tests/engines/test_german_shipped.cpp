@@ -502,7 +502,7 @@ TEST_F(GermanShippedSettings, KonjunktivOfTun)
         {"großtun", "tue groß|tuest groß|tue groß|tuen groß|tuet groß|tuen groß", "tun groß"},
         {"vertun", "vertue|vertuest|vertue|vertuen|vertuet|vertuen", "vertun"},
         {"ruhen", "ruhe|ruhest|ruhe|ruhen|ruhet|ruhen", "ruhen"},
-        {"sein", "sei|seiest|sei|seien|seiet|seien", "sind"},
+        {"sein", "sei|seist, seiest|sei|seien|seiet|seien", "sind"},
         {"wandern", "wandere, wandre|wanderst|wandere, wandre|wandern|wandert|wandern", "wandern"},
     };
     for (const auto& c : cases) {
@@ -836,7 +836,7 @@ TEST_F(GermanShippedSettings, HabenFirstWhereItIsTheCommonerUse)
     EXPECT_EQ(result().auxiliary.toStdString(), "haben/sein");
     EXPECT_EQ(form(0, 5, 0), "hatte gezogen, war gezogen");
     EXPECT_EQ(form(0, 6, 3), "werden gezogen haben, werden gezogen sein");
-    EXPECT_EQ(form(1, 2, 1), "habest gezogen, seiest gezogen");
+    EXPECT_EQ(form(1, 2, 1), "habest gezogen, seist gezogen, seiest gezogen");
     EXPECT_EQ(form(1, 3, 2), "hätte gezogen, wäre gezogen");
     EXPECT_EQ(form(1, 5, 4), "werdet gezogen haben, werdet gezogen sein");
     EXPECT_EQ(form(2, 1, 5), "würden gezogen haben, würden gezogen sein");

@@ -61,7 +61,7 @@ const VerbTable simpleVerbs[] = {
      "bitte/bittest/bitte/bitten/bittet/bitten", "bäte/bätest/bäte/bäten/bätet/bäten",
      "-/bitte/bitten Sie/bitten wir/bittet/bitten sie", "bittend", "gebeten", "das Bitten"},
     {"kommen", "sein", "komme/kommst/kommt/kommen/kommt/kommen", "kam/kamst/kam/kamen/kamt/kamen",
-     "komme/kommest/komme/kommen/kommet/kommen", "käme/kämest/käme/kämen/kämet/kämen",
+     "komme/kommest/komme/kommen/kommet/kommen", "käme/kämst, kämest/käme/kämen/kämt, kämet/kämen",
      "-/komm, komme/kommen Sie/kommen wir/kommt/kommen sie", "kommend", "gekommen", "das Kommen"},
     {"bringen", "haben", "bringe/bringst/bringt/bringen/bringt/bringen",
      "brachte/brachtest/brachte/brachten/brachtet/brachten", "bringe/bringest/bringe/bringen/bringet/bringen",
@@ -75,7 +75,7 @@ const VerbTable simpleVerbs[] = {
      "-/wisse/wissen Sie/wissen wir/wisst/wissen sie", "wissend", "gewusst", "das Wissen"},
     // auxiliaries and modal verbs
     {"sein", "sein", "bin/bist/ist/sind/seid/sind", "war/warst/war/waren/wart/waren",
-     "sei/seiest/sei/seien/seiet/seien", "wäre/wärest/wäre/wären/wäret/wären",
+     "sei/seist, seiest/sei/seien/seiet/seien", "wäre/wärst, wärest/wäre/wären/wärt, wäret/wären",
      "-/sei/seien Sie/seien wir/seid/seien sie", "seiend", "gewesen", "das Sein"},
     {"haben", "haben", "habe/hast/hat/haben/habt/haben", "hatte/hattest/hatte/hatten/hattet/hatten",
      "habe/habest/habe/haben/habet/haben", "hätte/hättest/hätte/hätten/hättet/hätten",
@@ -98,22 +98,22 @@ const VerbTable simpleVerbs[] = {
     // separable, inseparable and double prefixes
     {"abfahren", "sein", "fahre ab/fährst ab/fährt ab/fahren ab/fahrt ab/fahren ab",
      "fuhr ab/fuhrst ab/fuhr ab/fuhren ab/fuhrt ab/fuhren ab", "fahre ab/fahrest ab/fahre ab/fahren ab/fahret ab/fahren ab",
-     "führe ab/führest ab/führe ab/führen ab/führet ab/führen ab",
+     "führe ab/führst ab, führest ab/führe ab/führen ab/führt ab, führet ab/führen ab",
      "-/fahr ab, fahre ab/fahren Sie ab/fahren wir ab/fahrt ab/fahren sie ab", "abfahrend", "abgefahren",
      "das Abfahren"},
     {"ankommen", "sein", "komme an/kommst an/kommt an/kommen an/kommt an/kommen an",
      "kam an/kamst an/kam an/kamen an/kamt an/kamen an", "komme an/kommest an/komme an/kommen an/kommet an/kommen an",
-     "käme an/kämest an/käme an/kämen an/kämet an/kämen an",
+     "käme an/kämst an, kämest an/käme an/kämen an/kämt an, kämet an/kämen an",
      "-/komm an, komme an/kommen Sie an/kommen wir an/kommt an/kommen sie an", "ankommend", "angekommen",
      "das Ankommen"},
     {"bekommen", "haben", "bekomme/bekommst/bekommt/bekommen/bekommt/bekommen",
      "bekam/bekamst/bekam/bekamen/bekamt/bekamen", "bekomme/bekommest/bekomme/bekommen/bekommet/bekommen",
-     "bekäme/bekämest/bekäme/bekämen/bekämet/bekämen",
+     "bekäme/bekämst, bekämest/bekäme/bekämen/bekämt, bekämet/bekämen",
      "-/bekomm, bekomme/bekommen Sie/bekommen wir/bekommt/bekommen sie", "bekommend", "bekommen", "das Bekommen"},
     {"verstehen", "haben", "verstehe/verstehst/versteht/verstehen/versteht/verstehen",
      "verstand/verstandst/verstand/verstanden/verstandet/verstanden",
      "verstehe/verstehest/verstehe/verstehen/verstehet/verstehen",
-     "verstünde/verstündest/verstünde/verstünden/verstündet/verstünden",
+     "verstünde, verstände/verstündest, verständest/verstünde, verstände/verstünden, verständen/verstündet, verständet/verstünden, verständen",
      "-/versteh, verstehe/verstehen Sie/verstehen wir/versteht/verstehen sie", "verstehend", "verstanden",
      "das Verstehen"},
     {"vorbereiten", "haben", "bereite vor/bereitest vor/bereitet vor/bereiten vor/bereitet vor/bereiten vor",
@@ -137,7 +137,7 @@ const VerbTable simpleVerbs[] = {
      "halte/haltest/halte/halten/haltet/halten", "hielte/hieltest/hielte/hielten/hieltet/hielten",
      "-/halte/halten Sie/halten wir/haltet/halten sie", "haltend", "gehalten", "das Halten"},
     {"gelten", "haben", "gelte/giltst/gilt/gelten/geltet/gelten", "galt/galtest/galt/galten/galtet/galten",
-     "gelte/geltest/gelte/gelten/geltet/gelten", "gälte/gältest/gälte/gälten/gältet/gälten",
+     "gelte/geltest/gelte/gelten/geltet/gelten", "gölte, gälte/göltest, gältest/gölte, gälte/gölten, gälten/göltet, gältet/gölten, gälten",
      "-/gilt/gelten Sie/gelten wir/geltet/gelten sie", "geltend", "gegolten", "das Gelten"},
 };
 
@@ -153,8 +153,16 @@ void expectCompoundTenses(const TEngine& engine, const VerbTable& t)
     static const char* const sein[4][PersonCount] = {
         {"bin", "bist", "ist", "sind", "seid", "sind"},
         {"war", "warst", "war", "waren", "wart", "waren"},
-        {"sei", "seiest", "sei", "seien", "seiet", "seien"},
-        {"wäre", "wärest", "wäre", "wären", "wäret", "wären"}};
+        {"sei", "sei(e)st", "sei", "seien", "seiet", "seien"},
+        {"wäre", "wär(e)st", "wäre", "wären", "wär(e)t", "wären"}};
+    // du sei(e)st gereist: du seist gereist, seiest gereist.
+    auto compound = [](const std::string& aux, const std::string& rest) {
+        const size_t e = aux.find("(e)");
+        if (e == std::string::npos) return aux + " " + rest;
+        const std::string shortAux = aux.substr(0, e) + aux.substr(e + 3);
+        const std::string longAux = aux.substr(0, e) + "e" + aux.substr(e + 3);
+        return shortAux + " " + rest + ", " + longAux + " " + rest;
+    };
     static const char* const werden[PersonCount] = {"werde", "wirst", "wird", "werden", "werdet", "werden"};
     static const char* const werdenK1[PersonCount] = {"werde", "werdest", "werde", "werden", "werdet", "werden"};
     static const char* const wuerden[PersonCount] = {"würde", "würdest", "würde", "würden", "würdet", "würden"};
@@ -168,8 +176,8 @@ void expectCompoundTenses(const TEngine& engine, const VerbTable& t)
         EXPECT_EQ(form(0, 4), std::string(a[0][p]) + " " + pp);
         EXPECT_EQ(form(0, 5), std::string(a[1][p]) + " " + pp);
         EXPECT_EQ(form(0, 6), std::string(werden[p]) + " " + ppAux);
-        EXPECT_EQ(form(1, 2), std::string(a[2][p]) + " " + pp);
-        EXPECT_EQ(form(1, 3), std::string(a[3][p]) + " " + pp);
+        EXPECT_EQ(form(1, 2), compound(a[2][p], pp));
+        EXPECT_EQ(form(1, 3), compound(a[3][p], pp));
         EXPECT_EQ(form(1, 4), std::string(werdenK1[p]) + " " + inf);
         EXPECT_EQ(form(1, 5), std::string(werdenK1[p]) + " " + ppAux);
         EXPECT_EQ(form(2, 0), std::string(wuerden[p]) + " " + inf);
@@ -279,9 +287,9 @@ const FullTable fullTables[] = {
       "werde Rad gefahren sein/wirst Rad gefahren sein/wird Rad gefahren sein/werden Rad gefahren sein/"
       "werdet Rad gefahren sein/werden Rad gefahren sein",
       "fahre Rad/fahrest Rad/fahre Rad/fahren Rad/fahret Rad/fahren Rad",
-      "führe Rad/führest Rad/führe Rad/führen Rad/führet Rad/führen Rad",
-      "sei Rad gefahren/seiest Rad gefahren/sei Rad gefahren/seien Rad gefahren/seiet Rad gefahren/seien Rad gefahren",
-      "wäre Rad gefahren/wärest Rad gefahren/wäre Rad gefahren/wären Rad gefahren/wäret Rad gefahren/wären Rad gefahren",
+      "führe Rad/führst Rad, führest Rad/führe Rad/führen Rad/führt Rad, führet Rad/führen Rad",
+      "sei Rad gefahren/seist Rad gefahren, seiest Rad gefahren/sei Rad gefahren/seien Rad gefahren/seiet Rad gefahren/seien Rad gefahren",
+      "wäre Rad gefahren/wärst Rad gefahren, wärest Rad gefahren/wäre Rad gefahren/wären Rad gefahren/wärt Rad gefahren, wäret Rad gefahren/wären Rad gefahren",
       "werde Rad fahren/werdest Rad fahren/werde Rad fahren/werden Rad fahren/werdet Rad fahren/werden Rad fahren",
       "werde Rad gefahren sein/werdest Rad gefahren sein/werde Rad gefahren sein/werden Rad gefahren sein/"
       "werdet Rad gefahren sein/werden Rad gefahren sein",
@@ -304,11 +312,11 @@ const FullTable fullTables[] = {
       "waren geliebt gewesen",
       "werde geliebt gewesen sein/wirst geliebt gewesen sein/wird geliebt gewesen sein/werden geliebt gewesen sein/"
       "werdet geliebt gewesen sein/werden geliebt gewesen sein",
-      "sei geliebt/seiest geliebt/sei geliebt/seien geliebt/seiet geliebt/seien geliebt",
-      "wäre geliebt/wärest geliebt/wäre geliebt/wären geliebt/wäret geliebt/wären geliebt",
-      "sei geliebt gewesen/seiest geliebt gewesen/sei geliebt gewesen/seien geliebt gewesen/seiet geliebt gewesen/"
+      "sei geliebt/seist geliebt, seiest geliebt/sei geliebt/seien geliebt/seiet geliebt/seien geliebt",
+      "wäre geliebt/wärst geliebt, wärest geliebt/wäre geliebt/wären geliebt/wärt geliebt, wäret geliebt/wären geliebt",
+      "sei geliebt gewesen/seist geliebt gewesen, seiest geliebt gewesen/sei geliebt gewesen/seien geliebt gewesen/seiet geliebt gewesen/"
       "seien geliebt gewesen",
-      "wäre geliebt gewesen/wärest geliebt gewesen/wäre geliebt gewesen/wären geliebt gewesen/wäret geliebt gewesen/"
+      "wäre geliebt gewesen/wärst geliebt gewesen, wärest geliebt gewesen/wäre geliebt gewesen/wären geliebt gewesen/wärt geliebt gewesen, wäret geliebt gewesen/"
       "wären geliebt gewesen",
       "werde geliebt sein/werdest geliebt sein/werde geliebt sein/werden geliebt sein/werdet geliebt sein/"
       "werden geliebt sein",

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -270,6 +271,11 @@ protected:
         const QStringList built = flat(alternatives(engine == QLatin1String("-") ? QString() : engine));
         bool same = int(page.size()) == built.size();
         for (const QStringList& a : page) same = same && shownAmong(a, built);
+        // "wär(e)st" stands for both forms where the engine shows both (wärst, wärest).
+        QStringList spellings;
+        for (const QStringList& a : page) spellings << a;
+        same = same || (spellings.size() == built.size() && QSet<QString>(spellings.begin(), spellings.end()) ==
+                                                             QSet<QString>(built.begin(), built.end()));
         EXPECT_TRUE(same) << where.toStdString() << ": " << verb.toStdString() << " [" << m << "][" << t << "][" << p
                           << "] page \"" << shown.toStdString() << "\", engine \"" << engine.toStdString() << "\"";
     }

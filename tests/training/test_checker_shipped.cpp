@@ -214,6 +214,11 @@ struct TVariantClass {
     const char* wrongEnd;        // a control: the word ending so is wrong
     // Look-alikes of the class that show one form: the one beside it is wrong.
     const char* without = "";
+    bool passive = false;
+    // The class is the entries whose cell shows a word with either ending
+    // (the compound tenses of the verbs with sein), not every entry with
+    // the infinitive's ending.
+    bool byShownForm = false;
 };
 
 // The form with the first word that ends in `from` ending in `to` instead
@@ -263,20 +268,74 @@ TEST_F(TrainingTest, StandardVariantsOfEachClassAreShownAndRightInEitherOrder)
         {lgDut, "future jij", "n", 0, 2, 1, "zult", "zal", "zalt"},
         {lgDut, "future perfect jij", "n", 0, 6, 1, "zult", "zal", "zalt"},
         {lgDut, "conditional jij", "n", 2, 0, 1, "zou", "", "zal"},
+        // German Konjunktiv II of a strong verb whose stem is not the
+        // Präteritum's: the e of -est and -et may drop (du wärst, wärest;
+        // ihr kämt, kämet), the short form first; after d, t and s sounds
+        // it stays (du fändest, läsest, stündest), and with no umlaut
+        // (du gingest). The Präteritum beside it is wrong.
+        {lgGer, "sein Konjunktiv II du", "sein", 1, 1, 1, "ärst", "ärest", "arst"},
+        {lgGer, "sein Konjunktiv II ihr", "sein", 1, 1, 4, "ärt", "äret", "ärtet"},
+        {lgGer, "kommen Konjunktiv II du", "kommen", 1, 1, 1, "ämst", "ämest", "amst"},
+        {lgGer, "kommen Konjunktiv II ihr", "kommen", 1, 1, 4, "ämt", "ämet", "amt"},
+        {lgGer, "geben Konjunktiv II du", "geben", 1, 1, 1, "äbst", "äbest", "abst"},
+        {lgGer, "nehmen Konjunktiv II ihr", "nehmen", 1, 1, 4, "ähmt", "ähmet", "ahmt"},
+        {lgGer, "sehen Konjunktiv II du", "sehen", 1, 1, 1, "ähst", "ähest", "ahst"},
+        {lgGer, "ziehen Konjunktiv II du", "ziehen", 1, 1, 1, "ögst", "ögest", "ogst"},
+        {lgGer, "tragen Konjunktiv II ihr", "tragen", 1, 1, 4, "ügt", "üget", "ugt"},
+        {lgGer, "werfen Konjunktiv II du", "werfen", 1, 1, 1, "ürfst", "ürfest", "arfst"},
+        {lgGer, "finden Konjunktiv II du", "finden", 1, 1, 1, "ändest", "", "ändst"},
+        {lgGer, "lesen Konjunktiv II du", "lesen", 1, 1, 1, "äsest", "", "äst"},
+        {lgGer, "stehen Konjunktiv II du", "stehen", 1, 1, 1, "ündest", "ändest", "ündst"},
+        {lgGer, "gehen Konjunktiv II du", "gehen", 1, 1, 1, "ingest", "", "ingst"},
+        // Konjunktiv I keeps it but in du of sein: du seist, seiest; ihr seiet.
+        {lgGer, "sein Konjunktiv I du", "sein", 1, 0, 1, "seist", "seiest", "seid"},
+        {lgGer, "sein Konjunktiv I ihr", "sein", 1, 0, 4, "seiet", "", "seit"},
+        {lgGer, "geben Konjunktiv I du", "geben", 1, 0, 1, "ebest", "", "ebst"},
+        // So in every compound tense with sein, active and passive.
+        {lgGer, "Konjunktiv I Perfekt du", "n", 1, 2, 1, "seist", "seiest", "seid", "", false, true},
+        {lgGer, "Konjunktiv II Plusquamperfekt du", "n", 1, 3, 1, "wärst", "wärest", "warst", "", false, true},
+        {lgGer, "Konjunktiv II Plusquamperfekt ihr", "n", 1, 3, 4, "wärt", "wäret", "wärtet", "", false, true},
+        {lgGer, "passive Konjunktiv I Perfekt du", "n", 1, 2, 1, "seist", "seiest", "seid", "", true, true},
+        {lgGer, "passive Konjunktiv II Plusquamperfekt ihr", "n", 1, 3, 4, "wärt", "wäret", "wärtet", "", true, true},
+        // German Konjunktiv II with a second vowel, the grammar's first form
+        // first: hülfe, hälfe; stünde, stände; in du with the e that may drop
+        // (hülfst, hülfest, hälfst, hälfest).
+        {lgGer, "helfen Konjunktiv II", "helfen", 1, 1, 0, "ülfe", "älfe", "ilfe"},
+        {lgGer, "helfen Konjunktiv II du", "helfen", 1, 1, 1, "ülfst", "ülfest", "ilfst"},
+        {lgGer, "helfen Konjunktiv II du beside", "helfen", 1, 1, 1, "älfst", "älfest", "alfst"},
+        {lgGer, "stehen Konjunktiv II", "stehen", 1, 1, 0, "ünde", "ände", "ande"},
+        {lgGer, "stehen Konjunktiv II sie", "stehen", 1, 1, 5, "ünden", "änden", "anden"},
+        {lgGer, "beginnen Konjunktiv II", "beginnen", 1, 1, 0, "änne", "önne", "inne"},
+        {lgGer, "gewinnen Konjunktiv II", "gewinnen", 1, 1, 2, "önne", "änne", "inne"},
+        {lgGer, "schwimmen Konjunktiv II", "schwimmen", 1, 1, 0, "ömme", "ämme", "imme"},
+        {lgGer, "befehlen Konjunktiv II", "befehlen", 1, 1, 0, "öhle", "ähle", "ehle"},
+        {lgGer, "empfehlen Konjunktiv II wir", "empfehlen", 1, 1, 3, "öhlen", "ählen", "ehlen"},
+        {lgGer, "stehlen Konjunktiv II", "stehlen", 1, 1, 0, "ähle", "öhle", "ahle"},
+        // with one: stürbe, würfe, schölte
+        {lgGer, "sterben Konjunktiv II", "sterben", 1, 1, 0, "ürbe", "", "ärbe"},
+        {lgGer, "werfen Konjunktiv II", "werfen", 1, 1, 0, "ürfe", "", "ärfe"},
     };
     for (const TVariantClass& k : classes) {
         QStringList verbs;
         for (const QString& entry : shippedEntries(k.lang))
-            if (entry.section(QLatin1Char(' '), -1).endsWith(QLatin1String(k.infinitiveEnd))) verbs << entry;
+            if (entry.section(QLatin1Char(' '), -1).endsWith(QString::fromUtf8(k.infinitiveEnd))) verbs << entry;
         ASSERT_FALSE(verbs.isEmpty()) << k.name;
         useLanguages(k.lang == lgGer ? lgEng : lgGer, k.lang, verbs, verbs);
-        const QString first = QLatin1String(k.firstEnd), second = QLatin1String(k.secondEnd), wrong = QLatin1String(k.wrongEnd);
-        int pairs = 0;
+        const QString first = QString::fromUtf8(k.firstEnd), second = QString::fromUtf8(k.secondEnd),
+                      wrong = QString::fromUtf8(k.wrongEnd);
+        int pairs = 0, members = 0;
         for (const QString& verb : verbs) {
             SCOPED_TRACE(std::string(k.name) + ": " + verb.toStdString());
-            ASSERT_TRUE(funcConjugate(k.lang, verb, vcActive, false, false, true));
+            ASSERT_TRUE(funcConjugate(k.lang, verb, k.passive ? vcPassive : vcActive, false, false, true));
             const QString shown = funcGetForm(k.lang, k.mode, k.tense, k.person);
             if (shown == QLatin1String("-")) continue;
+            if (k.byShownForm) {
+                bool member = false;
+                for (const QString& w : QString(shown).replace(QLatin1Char(','), QLatin1Char(' ')).split(QLatin1Char(' ')))
+                    member = member || w.endsWith(first) || (!second.isEmpty() && w.endsWith(second));
+                if (!member) continue;
+            }
+            ++members;
             const QString pronoun = typedPronoun(funcGetPronoun(k.lang, shown, k.mode, k.person, true));
             const QStringList forms = wholeForms(shown, verb);
             QStringList answers;
@@ -318,7 +377,9 @@ TEST_F(TrainingTest, StandardVariantsOfEachClassAreShownAndRightInEitherOrder)
                 want.push_back(gradeRight);
             }
             // The control: the word with the ending that is not standard.
-            const QString control = withWordEnd(forms.front(), first, wrong);
+            QString control;
+            for (const QString& f : forms)
+                if (control.isEmpty()) control = withWordEnd(f, first, wrong);
             ASSERT_FALSE(control.isEmpty()) << shown.toStdString();
             answers << pronoun + control;
             want.push_back(gradeWrong);
@@ -328,7 +389,8 @@ TEST_F(TrainingTest, StandardVariantsOfEachClassAreShownAndRightInEitherOrder)
                 else EXPECT_EQ(got[i], want[i]) << answers[qsizetype(i)].toStdString();
             }
         }
-        if (!second.isEmpty()) EXPECT_GE(pairs, verbs.size() / 2) << k.name;
+        if (!second.isEmpty()) EXPECT_GE(pairs, k.byShownForm ? qsizetype(members) : verbs.size() / 2) << k.name;
+        EXPECT_GT(members, 0) << k.name;
     }
 }
 
