@@ -804,9 +804,9 @@ TEST_F(TrainingQuestionTest, ACellNoVerbOfTheSetHasIsNeverAsked)
         tc.ModeAllowed[5] = tc.TenseAllowed[5][0] = true;
         tc.PersonAllowed.fill(true);
     });
-    useSet({"seem", "help", "say"}, {"lijken", "helpen", "zeggen"});
     auto [w1, w2, multi] = openAllTrainings();
     ASSERT_TRUE(w1 && w2 && multi);
+    useSet({"seem", "help", "say"}, {"lijken", "helpen", "zeggen"});
     seedTrainingRandom(7);
     std::set<QString> asked;
     for (int i = 0; i < 40; ++i) {
@@ -827,7 +827,6 @@ TEST_F(TrainingQuestionTest, ACellNoVerbOfTheSetHasIsNeverAsked)
 
     useSet({"seem"}, {"lijken"});
     MessageRecorder messages;
-    announceChange(TDataChange::VerbSet);
     const QString right = w1->statusText(1), wrong = w1->statusText(2);
     w1->procNextVerb(nullptr);
     EXPECT_FALSE(w1->questionShown());

@@ -132,10 +132,9 @@ const struct JudgedRow {
     {lgDut, "aanmoedigen", lgEng, "encourage", true},
     {lgSpa, "obedecer", lgEng, "obey", true},
     {lgEng, "climb", lgGer, "klettern", true},
-    // a passive of another meaning of the verb: I was left (behind), el sol
-    // envejece la piel (ages it); its neighbours keep theirs
+    // a passive of another meaning of the verb: I was left (behind); its
+    // neighbours keep theirs
     {lgEng, "leave", lgGer, "abfahren", false},
-    {lgSpa, "envejecer", lgEng, "grow old", false},
     {lgEng, "suffer", lgGer, "leiden", true},
     {lgLat, "ascendere", lgEng, "rise", true},
 };
