@@ -350,6 +350,9 @@ poder
 ter fome
 ter sede
 valer
+conter = contain
+significar = mean
+surgir = arise
 
 [SÓ_TERCEIRA_PESSOA]
 // Verbos cujo sentido só tem a terceira pessoa (acontece, acontecem; não "eu aconteço").

@@ -160,6 +160,7 @@ QString funcGetFormFra(const TFrenchEngine& e, TMode Mode, TTense Tense, TPerson
 {
     const QString* text = storedForm(e, Mode, Tense, Person);
     if (!text) return QString();
+    if (e.thirdPersonsOnly && takesPersonsPronoun(e, Mode, Person)) return kit::dash();
     const QString form = !e.doubleForms || !kit::containsChar(*text, u'/') ? *text : expandedForm(e, *text);
     return takesPersonsPronoun(e, Mode, Person) ? withPersonsPronoun(form, Person) : form;
 }
@@ -168,6 +169,7 @@ QStringView funcFormViewFra(TFrenchEngine& e, TMode Mode, TTense Tense, TPerson 
 {
     const QString* text = storedForm(e, Mode, Tense, Person);
     if (!text) return {};
+    if (e.thirdPersonsOnly && takesPersonsPronoun(e, Mode, Person)) return kit::dash();
     if (takesPersonsPronoun(e, Mode, Person)) {
         e.expandedView = funcGetFormFra(e, Mode, Tense, Person);
         return e.expandedView;
@@ -411,6 +413,7 @@ TFrenchEngine::TFrenchEngine() : TEngine(lgFra) { out.language = lgFra; }
 
 const TConjugation& TFrenchEngine::conjugate(const TConjugationRequest& request)
 {
+    thirdPersonsOnly = false;
     return kit::conjugateInto(*this, out, request, funcConjugateFra, writeResultFieldsFra);
 }
 

@@ -44,6 +44,9 @@ public:
     QString patternPage(const TTopicFacts& facts) const override;
 
     std::array<TPersonForms, SlotCountFra> forms;
+    // The settings list the verb among those of the third person only: its
+    // participles and gérondif have no first or second person (me passant).
+    bool thirdPersonsOnly = false;
     QString presentParticiple;
     std::array<QString, 2> pastParticiple;   // [0] persons 0-2, [1] persons 3-5
     QString gerund;

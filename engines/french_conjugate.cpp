@@ -571,6 +571,7 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
     // "happen" has only il and ils, and their compound tenses follow
     // (passe-toi de sucre, se passer de, keeps every person).
     const kit::TPersonsOfMeaning meaning = kit::personsOfMeaning(lgFra, inputVerb);
+    e.thirdPersonsOnly = meaning == kit::TPersonsOfMeaning::ThirdOnly;
     if (meaning == kit::TPersonsOfMeaning::ThirdOnly)
         for (int slot : simpleSlots) kit::keepThirdPersons(e.forms[slot], &e.out.irregularMarks[MarkRowOfSlotFra[slot]]);
     if (kit::givesNoOrder(meaning)) {

@@ -330,13 +330,14 @@ TEST_F(EnglishEngineTest, VerbExtensionHoldsTheFormsWithoutPronounAndComplement)
     EXPECT_EQ(u8(pattern().Endings[0][0][2]), "can / is able to");
 }
 
-// Nobody is ordered to happen or to cost: those verbs have no imperative,
-// as be born and be worth; a verb built on one with another meaning, and
+// Nobody is ordered to happen, in any of its meanings: it has no
+// imperative, as be born and be worth; cost keeps the one of cost = estimate
+// (its row of cost has none); a verb built on one with another meaning, and
 // the verbs of an action, keep theirs.
 TEST_F(EnglishEngineTest, VerbsWhoseSubjectUndergoesThemHaveNoImperative)
 {
     expectFormCases({
-        {"happen", 5, 0, 1, "happen"},   // I happened to see it
+        {"happen", 5, 0, 1, "-"},   // nor to chance to see it: no meaning of happen has one
         {"occur", 5, 0, 1, "-"},
         {"cost", 5, 0, 1, "cost"},   // cost the project first
         {"be born", 5, 0, 1, "-"},

@@ -158,6 +158,7 @@ TEST_F(LookAlikes, ParticiplesOfAVerbOfTheThirdPersonOnly)
     } cases[] = {
         {lgFra, "se passer", 3, 0, {"-", "-", "se passant", "-", "-", "se passant"}},
         {lgFra, "se passer", 4, 0, {"-", "-", "en se passant", "-", "-", "en se passant"}},
+        {lgFra, "se passer", 3, 1, {"-", "-", "s'étant passé", "-", "-", "s'étant passés"}},
         {lgFra, "se laver", 3, 0, {"me lavant", "te lavant", "se lavant", "nous lavant", "vous lavant", "se lavant"}},
         {lgIta, "succedere", 4, 0, {"succedendo", "succedendo", "succedendo", "succedendo", "succedendo", "succedendo"}},
     };
@@ -170,6 +171,15 @@ TEST_F(LookAlikes, ParticiplesOfAVerbOfTheThirdPersonOnly)
         for (int p = 0; p < PersonCount; ++p) {
             EXPECT_EQ(u8(funcGetForm(c.lang, c.mode, c.tense, p)), c.forms[size_t(p)]) << p;
             EXPECT_EQ(u8(funcFormView(c.lang, c.mode, c.tense, p).toString()), c.forms[size_t(p)]) << p;
+        }
+        // The engine itself, as the tables and the forms tool read it.
+        const std::unique_ptr<TEngine> e = makeEngine(c.lang);
+        TConjugationRequest rq;
+        rq.verb = QString::fromUtf8(c.verb);
+        ASSERT_TRUE(e->conjugate(rq).ok);
+        for (int p = 0; p < PersonCount; ++p) {
+            EXPECT_EQ(u8(e->form(c.mode, c.tense, p)), c.forms[size_t(p)]) << "engine " << p;
+            EXPECT_EQ(u8(e->formView(c.mode, c.tense, p).toString()), c.forms[size_t(p)]) << "engine " << p;
         }
     }
 }
@@ -190,6 +200,7 @@ TEST_F(LookAlikes, RowEntriesLackTheirCellsInTheirRowAlone)
         const char* otherRow;   // an English entry of another meaning of the verb
         bool thirdOnly;
         bool rowEntry;          // listed as "verb = meaning"
+        bool aloneNoImperative = false;   // listed alone without an imperative as well (happen)
     } cases[] = {
         {lgGer, "kosten", "cost", "taste", false, true},
         {lgGer, "heißen", "be called", "bid", false, true},
@@ -199,7 +210,7 @@ TEST_F(LookAlikes, RowEntriesLackTheirCellsInTheirRowAlone)
         {lgDut, "kosten", "cost", "taste", false, false},
         {lgDut, "gebeuren", "happen", "occur", true, false},
         {lgEng, "cost", "kosten", "kalkulieren", false, true},
-        {lgEng, "happen", "geschehen", "zufällig tun", true, true},
+        {lgEng, "happen", "geschehen", "zufällig tun", true, true, true},
         {lgEng, "seem", "scheinen", "vorkommen", false, false},
         {lgFra, "se passer", "happen", "take place", true, false},
         {lgFra, "coûter", "cost", "be worth", false, false},
@@ -240,12 +251,12 @@ TEST_F(LookAlikes, RowEntriesLackTheirCellsInTheirRowAlone)
         };
         const QString verb = QString::fromUtf8(c.verb);
         const auto alone = lacks(funcConjugate(c.lang, verb, vcActive, false, false, true));
-        EXPECT_EQ(alone, std::pair(!c.rowEntry, !c.rowEntry && c.thirdOnly)) << "the verb alone";
-        EXPECT_EQ(kit::personsOfMeaning(c.lang, verb) == kit::TPersonsOfMeaning::All, c.rowEntry);
+        EXPECT_EQ(alone, std::pair(!c.rowEntry || c.aloneNoImperative, !c.rowEntry && c.thirdOnly)) << "the verb alone";
+        EXPECT_EQ(kit::personsOfMeaning(c.lang, verb) == kit::TPersonsOfMeaning::All, c.rowEntry && !c.aloneNoImperative);
         const auto named = lacks(funcConjugateRow(c.lang, rowOf(c.namedRow), vcActive, false, false, true));
         EXPECT_EQ(named, std::pair(true, c.thirdOnly)) << "the row of " << c.namedRow;
         const auto other = lacks(funcConjugateRow(c.lang, rowOf(c.otherRow), vcActive, false, false, true));
-        EXPECT_EQ(other, std::pair(!c.rowEntry, !c.rowEntry && c.thirdOnly)) << "the row of " << c.otherRow;
+        EXPECT_EQ(other, alone) << "the row of " << c.otherRow;
         // A conjugation without a row after it reads the verb alone again.
         EXPECT_EQ(lacks(funcConjugate(c.lang, verb, vcActive, false, false, true)), alone);
         // The shipped row holds the meaning an entry of a row names (ocorrer
@@ -255,6 +266,100 @@ TEST_F(LookAlikes, RowEntriesLackTheirCellsInTheirRowAlone)
         for (const QStringList& row : TestEnv::shippedVerbRows())
             shipped = shipped || (row[c.lang] == verb && row.contains(QString::fromUtf8(c.namedRow)));
         EXPECT_TRUE(shipped) << "no shipped row of " << c.namedRow;
+    }
+}
+
+// Rows judged by their meaning in all eight languages (the English entry
+// names the row): nobody is told to contain, to arise (come into being), to
+// mean (signify), to be worth or to exist; "like" with piacere and gustar
+// has the third persons only (mi piace, me gusta). Every shipped row of that
+// meaning, as the trainings conjugate it: the imperative "-", and for the
+// third person only the first person too. The same verb in another row, or
+// alone, keeps what its other meaning has (contiens-toi, io piaccio, vale!).
+TEST_F(LookAlikes, JudgedRowsLackWhatTheirMeaningLacks)
+{
+    using M = kit::TPersonsOfMeaning;
+    const struct {
+        const char* row;   // the English entry
+        std::array<M, LanguageCount> lacks;
+    } rows[] = {
+        {"contain", {M::NoImperative, M::NoImperative, M::NoImperative, M::NoImperative, M::NoImperative, M::NoImperative,
+                     M::NoImperative, M::NoImperative}},
+        {"arise", {M::NoImperative, M::NoImperative, M::NoImperative, M::NoImperative, M::NoImperative, M::NoImperative,
+                   M::NoImperative, M::NoImperative}},
+        {"mean", {M::NoImperative, M::NoImperative, M::NoImperative, M::NoImperative, M::NoImperative, M::NoImperative,
+                  M::NoImperative, M::NoImperative}},
+        {"be worth", {M::NoImperative, M::NoImperative, M::NoImperative, M::NoImperative, M::NoImperative, M::NoImperative,
+                      M::NoImperative, M::NoImperative}},
+        {"exist", {M::NoImperative, M::NoImperative, M::NoImperative, M::NoImperative, M::NoImperative, M::NoImperative,
+                   M::NoImperative, M::NoImperative}},
+        {"like", {M::All, M::All, M::All, M::All, M::ThirdOnly, M::All, M::ThirdOnly, M::All}},
+        // controls: their lists as they were
+        {"seem", {M::NoImperative, M::NoImperative, M::NoImperative, M::NoImperative, M::NoImperative, M::NoImperative,
+                  M::NoImperative, M::NoImperative}},
+        {"cost", {M::NoImperative, M::NoImperative, M::NoImperative, M::NoImperative, M::NoImperative, M::NoImperative,
+                  M::NoImperative, M::NoImperative}},
+        {"happen", {M::ThirdOnly, M::ThirdOnly, M::ThirdOnly, M::ThirdOnly, M::ThirdOnly, M::ThirdOnly, M::ThirdOnly,
+                    M::ThirdOnly}},
+        {"please", {M::All, M::All, M::All, M::All, M::All, M::All, M::All, M::All}},
+        {"fly", {M::All, M::All, M::All, M::All, M::All, M::All, M::All, M::All}},
+        {"steal", {M::All, M::All, M::All, M::All, M::All, M::All, M::All, M::All}},
+    };
+    // The same verbs alone or in another row: what their other meaning has.
+    const struct {
+        TLanguage lang;
+        const char* verb;
+        const char* present1;
+        const char* imperative2;
+    } alone[] = {
+        {lgEng, "contain", "contain", "contain"},
+        {lgFra, "contenir", "contiens", "contiens"},
+        {lgIta, "contenere", "contengo", "contieni"},
+        {lgPor, "conter", "contenho", "contém"},
+        {lgSpa, "contener", "contengo", "contén"},
+        {lgLat, "continere", "contineo", "contine"},
+        {lgLat, "valere", "valeo", "vale"},
+        {lgIta, "piacere", "piaccio", "piaci"},
+        {lgSpa, "gustar", "gusto", "gusta"},
+        {lgEng, "mean", "mean", "mean"},
+    };
+    const std::vector<QStringList> shipped = TestEnv::shippedVerbRows();
+    for (TLanguage lang : AllLanguages) {
+        SCOPED_TRACE(LanguageSuffixes[lang].toStdString());
+        env.copyShipped(QStringLiteral("flexoro_settings.") + LanguageSuffixes[lang]);
+        procInitTables(lang);
+        procLoadSettings(lang);
+        for (const auto& r : rows) {
+            int found = 0;
+            for (const QStringList& row : shipped) {
+                if (row[lgEng] != QString::fromUtf8(r.row) || row[lang].isEmpty() || row[lang] == QLatin1String("-")) continue;
+                ++found;
+                SCOPED_TRACE(u8(row[lang]) + " in the row of " + r.row);
+                const M expected = r.lacks[lang];
+                EXPECT_EQ(kit::personsOfRow(lang, row), expected);
+                // What the verb alone has: a row of every person keeps it.
+                ASSERT_TRUE(funcConjugate(lang, row[lang], vcActive, false, false, true));
+                const QString imperative = funcGetForm(lang, ImperativeMode, 0, 1), first = funcGetForm(lang, 0, 0, 0);
+                ASSERT_TRUE(funcConjugateRow(lang, row, vcActive, false, false, true));
+                const QString rowImperative = funcGetForm(lang, ImperativeMode, 0, 1), rowFirst = funcGetForm(lang, 0, 0, 0);
+                if (expected == M::All) {
+                    EXPECT_EQ(u8(rowImperative), u8(imperative));
+                    EXPECT_EQ(u8(rowFirst), u8(first));
+                } else {
+                    EXPECT_EQ(u8(rowImperative), "-");
+                    EXPECT_EQ(rowFirst == QLatin1String("-"), expected == M::ThirdOnly) << u8(rowFirst);
+                }
+                EXPECT_NE(funcGetForm(lang, 0, 0, 2), QLatin1String("-"));
+            }
+            EXPECT_GT(found, 0) << "no shipped row of " << r.row;
+        }
+        for (const auto& a : alone) {
+            if (a.lang != lang) continue;
+            SCOPED_TRACE(a.verb);
+            ASSERT_TRUE(funcConjugate(lang, QString::fromUtf8(a.verb), vcActive, false, false, true));
+            EXPECT_EQ(u8(funcGetForm(lang, 0, 0, 0)), a.present1);
+            EXPECT_EQ(u8(funcGetForm(lang, ImperativeMode, 0, 1)), a.imperative2);
+        }
     }
 }
 

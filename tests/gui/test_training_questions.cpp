@@ -777,6 +777,74 @@ TEST_F(TrainingQuestionTest, NoCellAVerbsMeaningLacksIsAsked)
     }
 }
 
+// With the imperative alone ticked, a verb without one (lijken, seem) is
+// never drawn beside verbs that have one: Training I, Training II and the
+// multiple-choice test ask helpen and zeggen only, never a "-". A set whose
+// verbs have none gives no question: each window says so once, its
+// commands are off, and an answer typed anyway is neither graded nor
+// counted.
+TEST_F(TrainingQuestionTest, ACellNoVerbOfTheSetHasIsNeverAsked)
+{
+    startTraining();
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smRandom; });
+    auto useSet = [](const QStringList& mother, const QStringList& training) {
+        TVerbSet& v = sessionVerbSet();
+        for (auto& l : v.VerbLists) l.clear();
+        v.VerbLists[lgEng] = v.MotherVerbs = mother;
+        v.VerbLists[lgDut] = v.TrainingVerbs = training;
+        v.MotherVerbFlags = v.TrainingVerbFlags = QStringList(training.size(), QStringLiteral("0"));
+        v.VerbRowCount = int(training.size());
+    };
+    setTrainingLanguage(lgDut);
+    setMotherLanguage(lgEng);
+    procInitTables(lgDut);
+    changeTrainingChoices([](TTrainingChoices& tc) {
+        tc.ModeAllowed = {};
+        tc.TenseAllowed = {};
+        tc.ModeAllowed[5] = tc.TenseAllowed[5][0] = true;
+        tc.PersonAllowed.fill(true);
+    });
+    auto [w1, w2, multi] = openAllTrainings();
+    ASSERT_TRUE(w1 && w2 && multi);
+    useSet({"seem", "help", "say"}, {"lijken", "helpen", "zeggen"});
+    seedTrainingRandom(7);
+    std::set<QString> asked;
+    for (int i = 0; i < 40; ++i) {
+        w1->procNextVerb(nullptr);
+        ASSERT_TRUE(w1->questionShown());
+        asked.insert(session().Verbs.TrainingVerbs.value(session().Question.VerbIndex[0]));
+        EXPECT_FALSE(expected(0, session().Person).endsWith("-")) << expected(0, session().Person).toStdString();
+        w2->procNextVerb(nullptr);
+        ASSERT_TRUE(w2->questionShown());
+        asked.insert(session().Verbs.TrainingVerbs.value(session().Question.VerbIndex[1]));
+        int rows = 0;
+        for (int r = 0; r < 6; ++r) rows += w2->EditData[r]->isEnabled();
+        EXPECT_GT(rows, 0);
+        multi->ButtonNextClick();
+        asked.insert(session().Verbs.TrainingVerbs.value(session().Question.VerbIndex[2]));
+    }
+    EXPECT_EQ(asked, (std::set<QString>{"helpen", "zeggen"}));
+
+    useSet({"seem"}, {"lijken"});
+    MessageRecorder messages;
+    const QString right = w1->statusText(1), wrong = w1->statusText(2);
+    w1->procNextVerb(nullptr);
+    EXPECT_FALSE(w1->questionShown());
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last(), noAskedCellMessage(true));
+    EXPECT_FALSE(w1->EditData->isEnabled());
+    w1->EditData->setText(QStringLiteral("-"));
+    w1->procCheckAnswer(nullptr);
+    EXPECT_EQ(w1->statusText(1), right);
+    EXPECT_EQ(w1->statusText(2), wrong);
+    w2->procNextVerb(nullptr);
+    EXPECT_FALSE(w2->questionShown());
+    EXPECT_EQ(messages.last(), noAskedCellMessage(false));
+    multi->ButtonNextClick();
+    EXPECT_EQ(messages.last(), noAskedCellMessage(true));
+    EXPECT_EQ(messages.count(), 3);
+}
+
 // Every tense ticked is asked, whatever the mother tongue lacks: the passé
 // simple, the passato remoto and the pretérito indefinido with an English or
 // German mother tongue (their cue is the nearest tense), the English

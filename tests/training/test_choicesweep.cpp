@@ -345,3 +345,108 @@ TEST_F(TrainingTest, APassiveQuestionAsksAPassiveForm)
     EXPECT_GT(asked, 30000);
     EXPECT_GT(active, 2000);
 }
+
+// Every single cell ticked alone (one mood, tense and person; Training II:
+// one mood and tense), in either voice, with the whole shipped verb file as
+// the set: every verb drawn has the cell in its row's meaning, the cell is
+// the one asked, and "-" typed there is graded wrong. Where no verb of the
+// file has it, the draw says so (-3) and asks nothing.
+TEST_F(TrainingTest, EverySingleTickedCellDrawsOnlyVerbsThatHaveIt)
+{
+    const QList<QStringList> rows = shippedRows();
+    ASSERT_GT(rows.size(), 400);
+    int drawn = 0, refused = 0;
+    std::map<QString, int> counts;
+    QStringList faults;
+    auto fault = [&](const QString& kind, const QString& text) {
+        if (counts[kind]++ < 8) faults << kind + ": " + text;
+    };
+    const TTrainingChoices before = trainingChoices();
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smRandom; });
+    for (TLanguage lang : AllLanguages) {
+        if (!engineAvailable(lang)) continue;
+        const TLanguage mother = lang == lgGer ? lgEng : lgGer;
+        QStringList motherVerbs, trainingVerbs;
+        QList<QStringList> set;
+        for (const QStringList& row : rows)
+            if (hasVerb(row, lang) && hasVerb(row, mother)) {
+                set << row;
+                motherVerbs << row[mother];
+                trainingVerbs << row[lang];
+            }
+        useLanguages(mother, lang, motherVerbs, trainingVerbs);
+        for (TLanguage l : AllLanguages) {
+            session.Verbs.VerbLists[l].clear();
+            for (const QStringList& row : set) session.Verbs.VerbLists[l] << row[l];
+        }
+        const TLanguageDescription& d = languageDescription(lang);
+        for (const TTenseDescription& t : d.tenses)
+            for (int p = -1; p < PersonCount; ++p) {   // -1: Training II, every person
+                if (p >= 0 && !personIn(t.persons, p)) continue;
+                changeTrainingChoices([&](TTrainingChoices& tc) {
+                    tc.ModeAllowed.fill(false);
+                    for (auto& tenses : tc.TenseAllowed) tenses.fill(false);
+                    tc.ModeAllowed[t.mode] = tc.TenseAllowed[t.mode][t.tense] = true;
+                    tc.PersonAllowed.fill(p < 0);
+                    if (p >= 0) tc.PersonAllowed[p] = true;
+                });
+                if (allowedCells(p >= 0).empty()) continue;   // not a cell the draw knows
+                for (const bool passive : {false, true}) {
+                    session.TrainingPassive = passive;
+                    auto where = [&](int index) {
+                        return QStringLiteral("%1 %2/%3/%4 %5: %6")
+                            .arg(LanguageSuffixes[lang])
+                            .arg(t.mode).arg(t.tense).arg(p)
+                            .arg(passive ? "passive" : "active", index >= 0 ? session.Verbs.TrainingVerbs[index] : QString());
+                    };
+                    for (int i = 0; i < 6; ++i) {
+                        const int index = funcChooseVerb(session, p >= 0);
+                        if (index == -3) {
+                            ++refused;
+                            // No verb of the file may have the cell.
+                            for (int k = 0; k < int(set.size()); ++k)
+                                if (rowHasAskedCell(lang, set[k], passive, p >= 0)) {
+                                    fault("refused though a verb has it", where(k));
+                                    break;
+                                }
+                            break;
+                        }
+                        if (index < 0) {
+                            fault("no verb drawn", where(index));
+                            break;
+                        }
+                        ++drawn;
+                        const QStringList row = set[index];
+                        const TDrawnForm c = drawAskedForm(p >= 0, [&](const TDrawnForm& c) {
+                            const bool asksPassive = passive && funcAsksPassive(c.mode, c.tense, row);
+                            if (!funcConjugateRow(lang, row, voiceOf(asksPassive), false, false, true)) return true;
+                            if (p >= 0) return formExists(lang, c.mode, c.tense, c.person);
+                            for (TPerson q = 0; q < PersonCount; ++q)
+                                if (formExists(lang, c.mode, c.tense, q)) return true;
+                            return false;
+                        });
+                        if (c.mode != t.mode || c.tense != t.tense || (p >= 0 && c.person != p)) {
+                            fault("another cell", where(index));
+                            continue;
+                        }
+                        session.QuestionPassive = passive && funcAsksPassive(c.mode, c.tense, row);
+                        for (TPerson q = p < 0 ? 0 : p; q < (p < 0 ? PersonCount : p + 1); ++q) {
+                            ASSERT_TRUE(funcConjugateRow(lang, row, voiceOf(session.QuestionPassive), false, false, true));
+                            if (!formExists(lang, c.mode, c.tense, q)) {
+                                if (p >= 0) fault("\"-\" asked", where(index));
+                                continue;
+                            }
+                            if (funcCheckAnswer(session, QStringLiteral("-"), index, c.mode, c.tense, q, true).Grade != gradeWrong)
+                                fault("\"-\" graded right", where(index) + QStringLiteral(" person %1").arg(q));
+                        }
+                    }
+                }
+            }
+    }
+    session.TrainingPassive = session.QuestionPassive = false;
+    changeTrainingChoices([&](TTrainingChoices& tc) { tc = before; });
+    for (const auto& [kind, n] : counts) std::printf("%s: %d\n", qPrintable(kind), n);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+    std::printf("%d verbs drawn, %d cells no verb has\n", drawn, refused);
+    EXPECT_GT(drawn, 10000);
+}

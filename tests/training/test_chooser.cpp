@@ -195,6 +195,48 @@ TEST_F(ChooserTest, MultipleChoiceIgnoresTheCardBox)
     EXPECT_EQ(cardBoxSettings().SelectionMode, smOneBox);
 }
 
+// A verb none of whose allowed cells its row has is not drawn: lijken (seem)
+// has no imperative, gebeuren (happen) no first person. Training I and the
+// multiple-choice test ask one person, Training II every person of a tense;
+// a set where no verb has such a cell gives -3, in either voice.
+TEST_F(ChooserTest, OnlyAVerbWithAnAllowedCellIsDrawn)
+{
+    constexpr TMode Imperative = 5;
+    const struct Case {
+        QStringList mother, training;
+        TMode mode;
+        std::array<bool, 6> persons;
+        std::set<int> withPerson, allPersons;   // the rows drawn, or {-3}
+    } cases[] = {
+        {{"seem", "help", "say"}, {"lijken", "helpen", "zeggen"}, Imperative, {true, true, true, true, true, true}, {1, 2}, {1, 2}},
+        {{"seem"}, {"lijken"}, Imperative, {true, true, true, true, true, true}, {-3}, {-3}},
+        {{"seem"}, {"lijken"}, 0, {true, true, true, true, true, true}, {0}, {0}},
+        {{"happen", "help"}, {"gebeuren", "helpen"}, 0, {true, true, false, true, true, false}, {1}, {0, 1}},
+        {{"happen"}, {"gebeuren"}, 0, {true, false, false, false, false, false}, {-3}, {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.training.join(", ").toStdString() + " mood " + std::to_string(c.mode));
+        useLanguages(lgEng, lgDut, c.mother, c.training);
+        changeTrainingChoices([&](TTrainingChoices& tc) {
+            for (auto& row : tc.TenseAllowed) row.fill(false);
+            tc.ModeAllowed.fill(false);
+            tc.ModeAllowed[c.mode] = tc.TenseAllowed[c.mode][0] = true;
+            tc.PersonAllowed = c.persons;
+        });
+        for (const bool passive : {false, true}) {
+            session.TrainingPassive = passive;
+            std::set<int> one, all;
+            for (int i = 0; i < 60; ++i) {
+                one.insert(funcChooseVerb(session, true));
+                all.insert(funcChooseVerb(session, false));
+            }
+            EXPECT_EQ(one, c.withPerson) << "passive " << passive;
+            EXPECT_EQ(all, c.allPersons) << "passive " << passive;
+        }
+        session.TrainingPassive = false;
+    }
+}
+
 TEST_F(ChooserTest, MoodAndTenseOnlyFromAllowedCells)
 {
     allow(0, {1, 4});

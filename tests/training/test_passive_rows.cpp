@@ -132,6 +132,11 @@ const struct JudgedRow {
     {lgDut, "aanmoedigen", lgEng, "encourage", true},
     {lgSpa, "obedecer", lgEng, "obey", true},
     {lgEng, "climb", lgGer, "klettern", true},
+    // a passive of another meaning of the verb: I was left (behind); its
+    // neighbours keep theirs
+    {lgEng, "leave", lgGer, "abfahren", false},
+    {lgEng, "suffer", lgGer, "leiden", true},
+    {lgLat, "ascendere", lgEng, "rise", true},
 };
 
 TEST_F(TrainingTest, JudgedRowsHaveThePassiveOfTheirMeaning)

@@ -583,6 +583,20 @@ QString noCommonVerbMessage(bool training1)
            hintParagraphs(!training1, !training1);
 }
 
+QString noAskedCellMessage(bool training1)
+{
+    const QString language = trainingLanguageName();
+    return uiText(QStringLiteral("Keines der Verben in Verbset '") + currentVerbset() + QStringLiteral("' hat auf ") + language +
+                      QStringLiteral(" eine Form in den erlaubten Zeitformen") +
+                      (training1 ? QStringLiteral(" und Personen") : QString()) +
+                      QStringLiteral(" (so hat 'scheinen' keinen Imperativ).\r") + QStringLiteral("Ein Training ist nicht möglich!") +
+                      QStringLiteral("\r\rBitte überprüfen Sie die erlaubten Zeitformen unter Menu 'Extras', 'Konjugationstraining, Optionen'."),
+                  QStringLiteral("None of the verbs in verbset '") + currentVerbset() + QStringLiteral("' has a form in ") + language +
+                      QStringLiteral(" in the allowed time forms") + (training1 ? QStringLiteral(" and persons") : QString()) +
+                      QStringLiteral(" ('seem' has no imperative, for one).\r") + QStringLiteral("A training is not possible!") +
+                      QStringLiteral("\r\rPlease check the allowed time forms in menu 'Extras', 'Conjugation Training, Options'."));
+}
+
 QString boxExhaustedMessage(const TCardBox& box, bool training1)
 {
     const int SelectedBox = box.SelectedBox;

@@ -88,8 +88,10 @@ QString auxiliaryLabel(TLanguage lang, const QString& verb, bool passive);
 // verb; 3 no allowed mood; 4-8 (Training I only) no person that exists.
 uint8_t funcCheckTrainingSettings(const TVerbSet& verbs, bool training1);
 QString trainingSettingsMessage(uint8_t result, bool training1);
-// The messages of a failed draw (-1 no common verb, -2 box exhausted).
+// The messages of a failed draw (-1 no common verb, -2 box exhausted, -3 no
+// verb of the set has a form in an allowed cell).
 QString noCommonVerbMessage(bool training1);
+QString noAskedCellMessage(bool training1);
 QString boxExhaustedMessage(const TCardBox& box, bool training1);
 
 // ---- Card-box panel ---------------------------------------------------------------------

@@ -983,6 +983,63 @@ const std::array<TSlot, 31>& moodSlots()
     return cells;
 }
 
+} // namespace
+
+std::vector<TDrawnForm> allowedCells(bool withPerson, const TAllowedForms& forms)
+{
+    std::vector<TDrawnForm> cells;
+    const TLanguage lang = TLanguage(trainingLanguage());
+    for (const TSlot& s : moodSlots()) {
+        if (!forms.modes[s.mode] || !forms.tenses[s.mode][s.tense]) continue;
+        if (!withPerson) {
+            cells.push_back({TMode(s.mode), TTense(s.tense), 0});
+            continue;
+        }
+        // As funcChoosePerson draws them: no first person singular in the
+        // imperative, nor a person the language's imperative lacks.
+        for (int p = 0; p < PersonCount; ++p) {
+            if (!forms.persons[p]) continue;
+            if (s.mode == 5 && (p == 0 || (lang >= 0 && !personIn(languageDescription(lang).personsOf(s.mode, s.tense), p))))
+                continue;
+            cells.push_back({TMode(s.mode), TTense(s.tense), p});
+        }
+    }
+    return cells;
+}
+
+bool rowHasAskedCell(TLanguage lang, const QStringList& row, bool trainingPassive, bool withPerson, const TAllowedForms& forms)
+{
+    return rowHasAskedCell(lang, row, trainingPassive, withPerson, allowedCells(withPerson, forms));
+}
+
+bool rowHasAskedCell(TLanguage lang, const QStringList& row, bool trainingPassive, bool withPerson,
+                     const std::vector<TDrawnForm>& cells)
+{
+    if (lang < 0 || lang >= LanguageCount || row.value(lang).isEmpty()) return false;
+    // The active cells first, then those asked in the passive: one
+    // conjugation a voice.
+    for (const bool passive : {false, true}) {
+        bool conjugated = false;
+        for (const TDrawnForm& c : cells) {
+            if ((trainingPassive && funcAsksPassive(c.mode, c.tense, row)) != passive) continue;
+            if (!conjugated) {
+                // A verb the engine refuses is drawn: the window names it.
+                if (!funcConjugateRow(lang, row, voiceOf(passive), false, false, true)) return true;
+                conjugated = true;
+            }
+            if (withPerson ? formExists(lang, c.mode, c.tense, c.person) : [&] {
+                    for (int p = 0; p < PersonCount; ++p)
+                        if (formExists(lang, c.mode, c.tense, p)) return true;
+                    return false;
+                }())
+                return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
 bool boxHoldsVerbs(const TCardBox& cardBox, int box)
 {
     if (box == 1) return cardBox.BoxCounts[1] != 0 || cardBox.UnratedVerbCount != 0;
@@ -1003,6 +1060,13 @@ struct TDraw {
     bool useBox = false;   // the card box decides
     bool passive = false;  // the question's voice
     int regularFilter = 0, reflexiveFilter = 0;   // the learner's verb filters
+    bool trainingPassive = false;   // the training asks the passive where the row has one
+    bool withPerson = true;         // the question asks one person (Training II all six)
+    // The allowed cells (none: the settings check tells the learner, the
+    // draw does not look at cells), and where to note that a row was passed
+    // over for want of one.
+    const std::vector<TDrawnForm>* cells = nullptr;
+    bool* cellLacked = nullptr;
 };
 
 // The card-box entry of each verb-set row: the first entry with the row's
@@ -1083,6 +1147,13 @@ bool funcVerbAllowed(TDraw& d, int index)
     else if ((f & 2) && d.verbs->ClassSkipCounters[3] > 0) --d.verbs->ClassSkipCounters[3];
     d.classesDone = d.verbs->ClassSkipCounters[0] == 0 && d.verbs->ClassSkipCounters[1] == 0 && d.verbs->ClassSkipCounters[2] == 0 &&
                     d.verbs->ClassSkipCounters[3] == 0;
+    // A verb none of whose allowed cells its row has (lijken with the
+    // imperative alone) gives no question.
+    if (allowed && d.cells && !d.cells->empty() &&
+        !rowHasAskedCell(TLanguage(trainingLanguage()), verbRowOf(d.verbs->VerbLists, index), d.trainingPassive, d.withPerson, *d.cells)) {
+        allowed = false;
+        if (d.cellLacked) *d.cellLacked = true;
+    }
     return allowed;
 }
 
@@ -1105,7 +1176,29 @@ int scanRows(TDraw& d)
 
 } // namespace
 
-int funcChooseVerb(TTrainingSession& session)
+namespace {
+int chooseVerb(TTrainingSession& session, bool withPerson, bool& cellLacked);
+} // namespace
+
+int funcChooseVerb(TTrainingSession& session, bool withPerson)
+{
+    bool cellLacked = false;
+    const int result = chooseVerb(session, withPerson, cellLacked);
+    if (result != -1 || !cellLacked) return result;
+    // Passed over for want of a cell: is there any verb of the set that has one?
+    const TVerbSet& v = session.Verbs;
+    const TLanguage t = TLanguage(trainingLanguage());
+    const std::vector<TDrawnForm> cells = allowedCells(withPerson);
+    for (int i = 0; i < v.VerbRowCount; ++i) {
+        const QString mother = v.MotherVerbs.value(i), target = v.TrainingVerbs.value(i);
+        if (mother.isEmpty() || mother == QLatin1String("-") || target.isEmpty() || target == QLatin1String("-")) continue;
+        if (rowHasAskedCell(t, verbRowOf(v.VerbLists, i), session.TrainingPassive, withPerson, cells)) return -1;
+    }
+    return -3;
+}
+
+namespace {
+int chooseVerb(TTrainingSession& session, bool withPerson, bool& cellLacked)
 {
     TCardBox& cb = session.CardBox;
     const TSettings& settings = programSettings();
@@ -1125,6 +1218,11 @@ int funcChooseVerb(TTrainingSession& session)
     fresh.passive = session.QuestionPassive;
     fresh.regularFilter = choices.RegularFilter;
     fresh.reflexiveFilter = choices.ReflexiveFilter;
+    fresh.trainingPassive = session.TrainingPassive;
+    fresh.withPerson = withPerson;
+    const std::vector<TDrawnForm> cells = allowedCells(withPerson);
+    fresh.cells = &cells;
+    fresh.cellLacked = &cellLacked;
     TDraw d = fresh;
     if (mode == smSchedule && cardBox && cb.BoxScheduleLen > 0) {
         int box = 0;
@@ -1170,6 +1268,7 @@ int funcChooseVerb(TTrainingSession& session)
     }
     return scanRows(d);
 }
+} // namespace
 
 TAllowedForms userAllowedForms()
 {
@@ -1304,8 +1403,11 @@ TDrawnForm drawAskedForm(bool withPerson, const std::function<bool(const TDrawnF
     TDrawnForm d;
     for (int attempt = 0; attempt < 200; ++attempt) {
         d = drawModeTensePerson(withPerson);
-        if (asked(d)) break;
+        if (asked(d)) return d;
     }
+    // A verb with few of the allowed cells: each in turn.
+    for (const TDrawnForm& c : allowedCells(withPerson))
+        if (asked(c)) return c;
     return d;
 }
 

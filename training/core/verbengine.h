@@ -91,8 +91,11 @@ TAllowedForms standardForms(TLanguage lang, const TAllowedForms& base);
 
 // A verb row for the session's next question (a passive question leaves out
 // the rows whose mother verb is reflexive when the filter excludes reflexive
-// verbs), -1 when no row qualifies, -2 when the one chosen box holds no verbs.
-int funcChooseVerb(TTrainingSession& session);
+// verbs; a row none of whose allowed cells exists in its meaning is left
+// out), -1 when no row qualifies, -2 when the one chosen box holds no verbs,
+// -3 when no verb of the set has an allowed cell. withPerson: the question
+// asks one person (Training I, multiple choice), not all six (Training II).
+int funcChooseVerb(TTrainingSession& session, bool withPerson = true);
 TMode funcChooseMode(const TAllowedForms& forms = userAllowedForms());
 TTense funcChooseTense(TMode Mode, const TAllowedForms& forms = userAllowedForms());
 // A person, or 255 when the drawn person does not exist for that mood and
@@ -109,6 +112,18 @@ struct TDrawnForm {
     int person = 0;
 };
 TDrawnForm drawModeTensePerson(bool withPerson);
+// Every cell the user allows, in the order of the mood draw: per (mood,
+// tense) each person the draw may give (withPerson), or person 0 alone.
+std::vector<TDrawnForm> allowedCells(bool withPerson, const TAllowedForms& forms = userAllowedForms());
+// Whether row (one entry a language) gives a question of lang: an allowed
+// cell whose form exists in the row's meaning (withPerson), or an allowed
+// mood and tense with a form in some person, in the voice the training asks
+// there (trainingPassive: the passive where the row has one). Conjugates
+// the row in lang.
+bool rowHasAskedCell(TLanguage lang, const QStringList& row, bool trainingPassive, bool withPerson,
+                     const TAllowedForms& forms = userAllowedForms());
+bool rowHasAskedCell(TLanguage lang, const QStringList& row, bool trainingPassive, bool withPerson,
+                     const std::vector<TDrawnForm>& cells);
 // Whether the last conjugation of lang holds a form in that cell: a
 // defective verb (falloir, odisse) or a modal verb (must) lacks some.
 bool formExists(TLanguage lang, TMode mode, TTense tense, TPerson person);

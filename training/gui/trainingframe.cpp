@@ -644,7 +644,7 @@ bool TTrainingFrame::startQuestion()
 int TTrainingFrame::drawQuestionVerb()
 {
     session().Question.Male[kind()] = funcChooseMale();
-    const int index = session().Question.VerbIndex[kind()] = funcChooseVerb(session());
+    const int index = session().Question.VerbIndex[kind()] = funcChooseVerb(session(), kind() != tkTraining2);
     if (index < 0) {
         drawFailed(index);
         return -1;
@@ -722,7 +722,7 @@ void TTrainingFrame::drawFailed(int result)
         setStatus(5, QString());
         showMessage(MsgType::Information, boxExhaustedMessage(session().CardBox, kind() == 0), mbOK);
     } else {
-        showMessage(MsgType::Warning, noCommonVerbMessage(kind() == 0), mbOK);
+        showMessage(MsgType::Warning, result == -3 ? noAskedCellMessage(kind() == 0) : noCommonVerbMessage(kind() == 0), mbOK);
     }
     setTrainingCommands(false);
     procClearTrainingFields(false);
