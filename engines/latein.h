@@ -135,6 +135,7 @@ private:
     void fieriPassive(const QString& verb, int cls);
     void edereForms(const QString& verb, int cls);
     void passiveFormsOfExpression(const QString& verb);
+    void secondEndings();
 
     // The irregular passes.
     void setNonFinite(int entry, QString& target, const QString& value, bool mark);
