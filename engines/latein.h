@@ -153,6 +153,7 @@ private:
 
     TConjugation m_result;
     bool m_passive = false;          // the voice of the forms under way
+    QString m_twinBuffer;            // secondEndings writes a cell of two forms here
     bool m_masculine = true;         // the gender of the conjugation under way
     // The word before the verb is a predicate adjective that agrees (sollicitum esse).
     bool m_agreeingComplement = false;

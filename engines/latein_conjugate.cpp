@@ -81,6 +81,13 @@ const char16_t* const PassiveEndings[ClassCount][5][PersonCount] = {
      {u"ar", u"aris", u"atur", u"amur", u"amini", u"antur"},
      {u"erer", u"ereris", u"eretur", u"eremur", u"eremini", u"erentur"}}};
 
+// The passive's second person singular in -re, beside the -ris of the
+// table above.
+const char16_t* const PassiveSecondEndings[ClassCount][5] = {
+    {u"are", u"abare", u"abere", u"ere", u"arere"}, {u"ere", u"ebare", u"ebere", u"eare", u"erere"},
+    {u"re", u"ebare", u"ere", u"are", u"rere"},     {u"ere", u"iebare", u"iere", u"iare", u"erere"},
+    {u"ere", u"ebare", u"ere", u"are", u"erere"}};
+
 // Present participle, gerund, gerundive (the short-vowel i conjugation puts
 // its theme vowel before them).
 const char16_t* const NounEndings[ClassCount][3] = {
@@ -125,6 +132,8 @@ void TLatinEngine::perfectActive(const QString& stem)
 {
     for (int t = 0; t < 5; ++t)
         for (int p = 0; p < PersonCount; ++p) set(FormsLat[PerfectSlots[t]][p], {stem, QStringView(PerfectEndings[t][p])});
+    // -ere beside -erunt at once, as secondEndings gives it (amaverunt, amavere).
+    if (!stem.isEmpty()) set(FormsLat[slPerfLat][5], {stem, u"erunt, ", stem, u"ere"});
 }
 
 void TLatinEngine::perfectPassive(const QString& singular, const QString& plural)
@@ -248,10 +257,17 @@ void TLatinEngine::impersonalParticiples(const QString& verb)
 //   (amaverunt, amavere; fuerunt, fuere).
 void TLatinEngine::secondEndings()
 {
-    auto twin = [](QString& form, QStringView from, QStringView to, bool first) {
+    // Written into a kept buffer and copied back into the cell's own, so
+    // that neither is allocated anew in the next conjugation.
+    QString& both = m_twinBuffer;
+    auto twin = [&both](QString& form, QStringView from, QStringView to, bool first) {
         if (form.size() <= from.size() || !form.endsWith(from) || form.contains(QLatin1Char(','))) return;
-        const QString other = form.chopped(from.size()).append(to);
-        form = first ? form + QLatin1String(", ") + other : other + QLatin1String(", ") + form;
+        const QStringView stem = QStringView(form).chopped(from.size());
+        both.truncate(0);
+        if (first) both.append(form).append(u", ").append(stem).append(to);
+        else both.append(stem).append(to).append(u", ").append(form);
+        form.truncate(0);
+        form.append(QStringView(both));   // a copy: an empty QString would share both
     };
     if (m_passive)
         for (int slot : {slPresLat, slImpfLat, slFut1Lat, slSubjPresLat, slSubjImpfLat})
@@ -327,7 +343,18 @@ void TLatinEngine::buildRegularForms(int cls, const QString& theme, bool masculi
     const bool passivePresent = (m_passive && !semiPresentActive) || (cls == ClassC && PresentDeponentLat);
     const auto& table = passivePresent ? PassiveEndings[cls] : ActiveEndings[cls];
     for (int t = 0; t < 5; ++t)
-        for (int p = 0; p < PersonCount; ++p) set(FormsLat[PresentSlots[t]][p], {ps, QStringView(table[t][p])});
+        for (int p = 0; p < PersonCount; ++p) {
+            // The passive's second person with -re beside -ris at once, in
+            // the order secondEndings gives it (amaris, amare; amabare, amabaris).
+            if (passivePresent && m_passive && p == 1) {
+                const QStringView ris(table[t][p]);
+                const QStringView re = QStringView(PassiveSecondEndings[cls][t]);
+                if (t == 0) set(FormsLat[PresentSlots[t]][p], {ps, ris, u", ", ps, re});
+                else set(FormsLat[PresentSlots[t]][p], {ps, re, u", ", ps, ris});
+                continue;
+            }
+            set(FormsLat[PresentSlots[t]][p], {ps, QStringView(table[t][p])});
+        }
 
     const QStringView th = cls == ClassIO ? QStringView(theme) : QStringView();
     set(m_result.presentParticiple, {ps, th, QStringView(NounEndings[cls][0])});
