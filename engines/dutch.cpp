@@ -54,7 +54,7 @@ void procInitTablesDut()
             {"Singular I", "Singular II", "Singular III", "Plural I", "Plural II", "Plural III"});
     }
     static const char* const names[ModelVerbCountDut] = {
-        "benijden", "brengen", "denken", "doen",   "dunken",    "duren",    "eten",    "gaan",  "gebeuren",
+        "benijden", "brengen", "denken", "doen",   "dunken",    "duren",    "durven",  "eten",    "gaan",  "gebeuren",
         "hebben",   "heffen",  "houden", "houwen", "komen",     "kopen",    "kunnen",  "moeten", "mogen",
         "slaan",    "staan",   "verliezen", "vermogen", "vriezen", "wanhopen", "weten", "willen", "wreken",
         "zien",     "zeggen",  "zieden", "zijn",   "zoeken",    "zullen"};

@@ -24,7 +24,7 @@ enum TSlotDut : int { slOTT = 0, slOVT, slOTTT, slVTT, slVVT, slVTTT, slOVTT, sl
 // Entries of the non-finite marks: the OD, the VD and the imperative.
 constexpr int MarkODDut = 0, MarkVDDut = 1, MarkImperativeDut = 3;
 
-constexpr int ModelVerbCountDut = 33;
+constexpr int ModelVerbCountDut = 34;
 
 // ---- Settings ------------------------------------------------------------------
 

@@ -1119,7 +1119,11 @@ bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Show
             !onlyLooksPrefixed(verbBehind, QStringView(bare).left(len), rest))
             w.innerParticle = len;
     }
-    w.vdEn = dutindex::listedWithPrefixes(x.vdEn, inf);
+    // An entry with "-" after it keeps the weak participle of its own
+    // though it ends in a verb of the list (ontzouten: ontzout).
+    const int vdEnOwn = x.vdEn.exact(inf);
+    w.vdEn = dutindex::listedWithPrefixes(x.vdEn, inf) &&
+             (vdEnOwn < 0 || x.vdEn.entry(vdEnOwn).fields[0] != QLatin1String("-"));
     w.vdDt = dutindex::listedWithPrefixes(x.vdDt, inf) || (m_nounLength > 0 && x.vdDt.exact(inf.mid(m_nounLength)) >= 0);
     m_result.patternKey = w.bareStem + w.ending;
     const SilentE* silent = silentEStem(w.stem, w.ending);
@@ -1226,9 +1230,13 @@ bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Show
     }
     if (modelOfBase) {
         const QString& pre = InseparablePrefixDut;
+        // Each of two forms side by side takes it (ontzei / ontzegde).
         for (int s : simpleSlots)
             for (QString& form : FormsDut[s])
-                if (form != dash() && !form.startsWith(pre)) form.prepend(pre);
+                if (form != dash() && !form.startsWith(pre)) {
+                    form.replace(QLatin1String(" / "), QLatin1String(" / ") + pre);
+                    form.prepend(pre);
+                }
         QString& pp = m_result.principalParts[1];
         if (!pp.startsWith(pre)) {
             const qsizetype at = pp.indexOf(QStringLiteral("/ "));

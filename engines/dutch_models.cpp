@@ -81,6 +81,8 @@ const Row rows[ModelVerbCountDut] = {
      .imperative = "doe", .imperativePolite = "doet u"},
     {.name = "dunken", .ovtSingular = "docht", .ovtPlural = "dochten", .vd = "gedocht"},
     {.name = "duren", .impersonal = true},
+    // durfde or dorst (both standard, durfde the commoner), as zei or zegde.
+    {.name = "durven", .ovtSingular = "durfde / dorst", .ovtPlural = "durfden / dorsten"},
     {.name = "eten", .ovtSingular = "at", .ovtPlural = "aten", .vd = "gegeten", .vdBehindPrefix = "eten",
      .imperative = "eet", .imperativePolite = "eet u"},
     {.name = "gaan",
@@ -124,7 +126,9 @@ const Row rows[ModelVerbCountDut] = {
     {.name = "wreken", .vd = "gewroken"},
     {.name = "zien", .ott = ott3("zie", "ziet", "ziet"), .ovtSingular = "zag", .ovtPlural = "zagen", .vd = "gezien",
      .imperative = "zie", .imperativePolite = "ziet u"},
-    {.name = "zeggen", .ovtSingular = "zei", .ovtPlural = "zeiden"},
+    // zei or zegde (both standard, zei the commoner; zegde is the more
+    // formal), in the compounds too (zei op / zegde op, ontzei / ontzegde).
+    {.name = "zeggen", .ovtSingular = "zei / zegde", .ovtPlural = "zeiden / zegden"},
     {.name = "zieden", .vd = "gezoden"},
     {.name = "zijn",
      .ott = Six{Cell{"ben"}, Cell{"bent"}, Cell{"is"}, Cell{"zijn", false}, Cell{"zijn", false},

@@ -107,8 +107,9 @@ private:
     std::array<TPersonForms, SlotCountEng> FormsEng;
     QString ComplementEng;         // the part of "take part"
     // The imperative asked in each person's row: a reflexive verb addresses
-    // one person with yourself, several with yourselves (enjoy yourselves),
-    // and the first person plural takes ourselves (let's enjoy ourselves).
+    // one person with yourself, several with yourselves (enjoy yourselves);
+    // the first person plural is let's with the verb (let's say, let's
+    // enjoy ourselves).
     TPersonForms ImperativeEng;
     QString ContinuousBaseEng;     // the -ing part of the continuous tenses
     bool m_passive = false;        // the voice of the forms under way

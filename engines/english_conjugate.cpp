@@ -537,6 +537,9 @@ bool TEnglishEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sh
     if (withPattern) fillPattern(verb);
 
     ImperativeEng.fill(m_result.imperative);
+    // The first person plural is asked with let's: let's say, let's be
+    // seen, let's enjoy ourselves.
+    if (ImperativeEng[3] != dash()) ImperativeEng[3].prepend(QStringLiteral("let's "));
     if (m_result.reflexive) {
         for (TPersonForms& row : FormsEng)
             for (int p = 0; p < PersonCount; ++p) appendWord(row[p], m_result.reflexivePronouns[p]);

@@ -135,6 +135,7 @@ private:
     void fieriPassive(const QString& verb, int cls);
     void edereForms(const QString& verb, int cls);
     void passiveFormsOfExpression(const QString& verb);
+    void secondEndings();
 
     // The irregular passes.
     void setNonFinite(int entry, QString& target, const QString& value, bool mark);
@@ -152,6 +153,7 @@ private:
 
     TConjugation m_result;
     bool m_passive = false;          // the voice of the forms under way
+    QString m_twinBuffer;            // secondEndings writes a cell of two forms here
     bool m_masculine = true;         // the gender of the conjugation under way
     // The word before the verb is a predicate adjective that agrees (sollicitum esse).
     bool m_agreeingComplement = false;

@@ -81,6 +81,13 @@ const char16_t* const PassiveEndings[ClassCount][5][PersonCount] = {
      {u"ar", u"aris", u"atur", u"amur", u"amini", u"antur"},
      {u"erer", u"ereris", u"eretur", u"eremur", u"eremini", u"erentur"}}};
 
+// The passive's second person singular in -re, beside the -ris of the
+// table above.
+const char16_t* const PassiveSecondEndings[ClassCount][5] = {
+    {u"are", u"abare", u"abere", u"ere", u"arere"}, {u"ere", u"ebare", u"ebere", u"eare", u"erere"},
+    {u"re", u"ebare", u"ere", u"are", u"rere"},     {u"ere", u"iebare", u"iere", u"iare", u"erere"},
+    {u"ere", u"ebare", u"ere", u"are", u"erere"}};
+
 // Present participle, gerund, gerundive (the short-vowel i conjugation puts
 // its theme vowel before them).
 const char16_t* const NounEndings[ClassCount][3] = {
@@ -125,6 +132,8 @@ void TLatinEngine::perfectActive(const QString& stem)
 {
     for (int t = 0; t < 5; ++t)
         for (int p = 0; p < PersonCount; ++p) set(FormsLat[PerfectSlots[t]][p], {stem, QStringView(PerfectEndings[t][p])});
+    // -ere beside -erunt at once, as secondEndings gives it (amaverunt, amavere).
+    if (!stem.isEmpty()) set(FormsLat[slPerfLat][5], {stem, u"erunt, ", stem, u"ere"});
 }
 
 void TLatinEngine::perfectPassive(const QString& singular, const QString& plural)
@@ -215,24 +224,55 @@ void TLatinEngine::correctFutureParticiple(const QString& verb)
 
 // A verb listed without a personal passive (currere, pugnare, venire) has
 // only the impersonal neuter of its perfect participle and gerundive
-// (cursum est, pugnandum est), as ire has (itum, eundum). Deponents and
-// semi-deponents keep theirs (secutus, ausus), and so do the participles of
-// active meaning (cenatus, pransus, nupta; assuetus, cretus, quietus,
-// placitus, tacitus).
+// (cursum est, pugnandum est), as ire has (itum, eundum); a listed deponent
+// or semi-deponent that of its gerundive (moriendum, gaudendum), keeping its
+// perfect participle of active meaning (mortuus, gavisus). So do the
+// participles of active meaning (cenatus, pransus, nupta; assuetus, cretus,
+// quietus, placitus, tacitus) and audere, whose object may be a thing
+// (audendus).
 void TLatinEngine::impersonalParticiples(const QString& verb)
 {
-    if (m_result.latin.deponent || m_result.latin.semiDeponent) return;
     const TSectionLists& lists = latinData().sectionLists;
     if (lists.size() <= size_t(SectionCountLat) || !lists[size_t(SectionCountLat)].contains(verb)) return;
-    for (const char* v : {"cenare", "prandere", "nubere", "assuescere", "crescere", "quiescere", "placere", "tacere"})
+    for (const char* v : {"cenare", "prandere", "nubere", "assuescere", "crescere", "quiescere", "placere", "tacere", "audere"})
         if (verb == QLatin1String(v)) return;
+    QString& gerundive = m_result.latin.gerundive;
+    if (gerundive.endsWith(QLatin1String("ndus"))) gerundive.replace(gerundive.size() - 2, 2, QStringLiteral("um"));
+    if (m_result.latin.deponent || m_result.latin.semiDeponent) return;
     QString& singular = PerfectParticipleLat[0];
     if (singular != dash() && !singular.isEmpty() && SupineStemLat != dash() && !SupineStemLat.isEmpty()) {
         singular = SupineStemLat + QStringLiteral("um");
         PerfectParticipleLat[1] = dash();
     }
-    QString& gerundive = m_result.latin.gerundive;
-    if (gerundive.endsWith(QLatin1String("ndus"))) gerundive.replace(gerundive.size() - 2, 2, QStringLiteral("um"));
+}
+
+// The endings the grammar gives beside the usual ones, each cell with its
+// commoner form first:
+// - the passive's (and deponent's) second person singular in -re beside
+//   -ris in each tense of the present system. In the present indicative
+//   -ris is the commoner (amaris, amare; hortaris, hortare), in the others
+//   -re (amabare, amabaris; amabere, amaberis; amere, ameris; amarere,
+//   amareris);
+// - the perfect's third person plural in -ere beside -erunt, the commoner
+//   (amaverunt, amavere; fuerunt, fuere).
+void TLatinEngine::secondEndings()
+{
+    // Written into a kept buffer and copied back into the cell's own, so
+    // that neither is allocated anew in the next conjugation.
+    QString& both = m_twinBuffer;
+    auto twin = [&both](QString& form, QStringView from, QStringView to, bool first) {
+        if (form.size() <= from.size() || !form.endsWith(from) || form.contains(QLatin1Char(','))) return;
+        const QStringView stem = QStringView(form).chopped(from.size());
+        both.truncate(0);
+        if (first) both.append(form).append(u", ").append(stem).append(to);
+        else both.append(stem).append(to).append(u", ").append(form);
+        form.truncate(0);
+        form.append(QStringView(both));   // a copy: an empty QString would share both
+    };
+    if (m_passive)
+        for (int slot : {slPresLat, slImpfLat, slFut1Lat, slSubjPresLat, slSubjImpfLat})
+            twin(FormsLat[slot][1], u"ris", u"re", slot == slPresLat);
+    twin(FormsLat[slPerfLat][5], u"erunt", u"ere", true);
 }
 
 // The short active imperatives dic, duc, fac (and those of their compounds).
@@ -303,7 +343,18 @@ void TLatinEngine::buildRegularForms(int cls, const QString& theme, bool masculi
     const bool passivePresent = (m_passive && !semiPresentActive) || (cls == ClassC && PresentDeponentLat);
     const auto& table = passivePresent ? PassiveEndings[cls] : ActiveEndings[cls];
     for (int t = 0; t < 5; ++t)
-        for (int p = 0; p < PersonCount; ++p) set(FormsLat[PresentSlots[t]][p], {ps, QStringView(table[t][p])});
+        for (int p = 0; p < PersonCount; ++p) {
+            // The passive's second person with -re beside -ris at once, in
+            // the order secondEndings gives it (amaris, amare; amabare, amabaris).
+            if (passivePresent && m_passive && p == 1) {
+                const QStringView ris(table[t][p]);
+                const QStringView re = QStringView(PassiveSecondEndings[cls][t]);
+                if (t == 0) set(FormsLat[PresentSlots[t]][p], {ps, ris, u", ", ps, re});
+                else set(FormsLat[PresentSlots[t]][p], {ps, re, u", ", ps, ris});
+                continue;
+            }
+            set(FormsLat[PresentSlots[t]][p], {ps, QStringView(table[t][p])});
+        }
 
     const QStringView th = cls == ClassIO ? QStringView(theme) : QStringView();
     set(m_result.presentParticiple, {ps, th, QStringView(NounEndings[cls][0])});
@@ -605,6 +656,7 @@ bool TLatinEngine::funcConjugateLat(const QString& Verb, bool ShowErrors, bool S
         off(slImp1Lat, {4});
         off(slImp2Lat, {1, 2, 4, 5});
     }
+    secondEndings();
     // What the verb's meaning lacks, as the settings list it: nobody is
     // told to be born or to seem (no imperative). An entry that names a row
     // (accidere = happen, constare = cost) leaves the verb alone whole: the
@@ -638,10 +690,15 @@ bool TLatinEngine::funcConjugateLat(const QString& Verb, bool ShowErrors, bool S
         auto put = [&pre](QString& f) {
             if (f != dash() && !f.isEmpty()) f.prepend(pre);
         };
+        // An agreeing predicate stands before each form of a list
+        // (solliciti fuerunt, solliciti fuere), any other word before the
+        // first (gratias egerunt, egere).
         for (auto& slot : FormsLat)
             for (int p = 0; p < PersonCount; ++p)
-                if (slot[p] != dash() && !slot[p].isEmpty())
+                if (slot[p] != dash() && !slot[p].isEmpty()) {
+                    if (m_agreeingComplement) slot[p].replace(QLatin1String(", "), QLatin1String(", ") + agreeing(p));
                     slot[p].prepend(m_agreeingComplement ? agreeing(p) : pre);
+                }
         for (QString* f : {&m_result.latin.supineI, &m_result.latin.supineII, &m_result.gerund, &m_result.latin.gerundive, &m_result.presentParticiple,
                            &m_result.latin.futureParticiple, &PerfectParticipleLat[0], &PerfectParticipleLat[1]})
             put(*f);

@@ -56,7 +56,7 @@ void patternEng(const TConjugation& c, const TPatternRequest& rq, TPatternResult
             if (m <= 2 || m == 6) line = pron + app + QStringLiteral("+ Past Participle");
             else if (is(3, 0) || m == 4) line = app + QStringLiteral("+ Past Participle");
             else if (is(3, 1)) line = QStringLiteral("Past Participle");
-            else if (m == 5) line = p == 0 ? QStringLiteral("-") : app + QStringLiteral("+ Past Participle");
+            else if (m == 5) line = p == 0 ? QStringLiteral("-") : (p == 3 ? QStringLiteral("let's ") : QString()) + app + QStringLiteral("+ Past Participle");
             continue;
         }
         auto orDash = [](const QString& aux, const QString& s) { return aux.isEmpty() ? QStringLiteral("-") : s; };
@@ -90,7 +90,7 @@ void patternEng(const TConjugation& c, const TPatternRequest& rq, TPatternResult
             line = QStringLiteral("Verb + ed");
             if (stem + QStringLiteral("ed") != f || F.YToIe || F.DropE || F.ConsonantDoubling || F.CToCk) ctx.irregular(p, f);
         } else if (m == 5) {
-            line = (p == 0 || noImperative) ? QStringLiteral("-") : QStringLiteral("Verb");
+            line = (p == 0 || noImperative) ? QStringLiteral("-") : p == 3 ? QStringLiteral("let's + Verb") : QStringLiteral("Verb");
         } else if (m == 6) {
             line = orDash(apr, pron + apr + QStringLiteral("+ Present Participle"));
         }

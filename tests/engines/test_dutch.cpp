@@ -302,9 +302,17 @@ TEST_F(DutchEngineTest, ModelVerbsWithPrefixesAndImpersonalVerbs)
     EXPECT_EQ(form(4, 0), "het duren");
     EXPECT_EQ(form(5, 0, 1), "-");
 
+    // Of two past forms side by side each takes the inseparable prefix
+    // (ontzei / ontzegde), the separable particle stands after each.
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("ontzeggen"), false, false, true));
+    EXPECT_EQ(row(0, 1), "ontzei / ontzegde/ontzei / ontzegde/ontzei / ontzegde/ontzeiden / ontzegden/"
+                         "ontzeiden / ontzegden/ontzeiden / ontzegden");
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("opzeggen"), false, false, true));
+    EXPECT_EQ(form(0, 1, 2), "zei op / zegde op");
+
     // gaan and zijn live only as models; another verb in -an cannot be conjugated.
     EXPECT_FALSE(conjugateShowing(QStringLiteral("zaan"), false, false, true));
-    EXPECT_TRUE(dutchData().modelVerbs[7] == QStringLiteral("gaan"));
+    EXPECT_TRUE(dutchData().modelVerbs[8] == QStringLiteral("gaan"));
 }
 
 // ---- Accessors -------------------------------------------------------------------

@@ -121,7 +121,7 @@ const Parts nounVerbCompounds[] = {
     {"kaartlezen", "lees kaart", "las / lazen kaart", "heeft kaartgelezen"},
     {"koffiezetten", "zet koffie", "zette / zetten koffie", "heeft koffiegezet"},
     {"stormlopen", "loop storm", "liep / liepen storm", "heeft stormgelopen"},
-    {"dankzeggen", "zeg dank", "zei / zeiden dank", "heeft dankgezegd"},
+    {"dankzeggen", "zeg dank", "zei / zegde / zeiden / zegden dank", "heeft dankgezegd"},
     {"handeldrijven", "drijf handel", "dreef / dreven handel", "heeft handelgedreven"},
     {"hongerlijden", "lijd honger", "leed / leden honger", "heeft hongergeleden"},
     {"ruziemaken", "maak ruzie", "maakte / maakten ruzie", "heeft ruziegemaakt"},
@@ -327,7 +327,7 @@ const Parts particlesAndSingleVerbs[] = {
     {"skiën", "ski", "skiede / skieden", "is geskied, heeft geskied"},
     {"genieten", "geniet", "genoot / genoten", "heeft genoten"},
     {"dubbelklikken", "dubbelklik", "dubbelklikte / dubbelklikten", "heeft gedubbelklikt"},
-    {"voorzeggen", "zeg voor", "zei / zeiden voor", "heeft voorgezegd"},
+    {"voorzeggen", "zeg voor", "zei / zegde / zeiden / zegden voor", "heeft voorgezegd"},
     // -el after a doubled consonant is unstressed; a compound of delen
     // keeps its long e
     {"gansknuppelen", "gansknuppel", "gansknuppelde / gansknuppelden", "heeft gegansknuppeld"},
@@ -975,6 +975,24 @@ const Parts auxiliaryOfASweep[] = {
     {"vriezen", "vries", "vroor / vroren", "heeft gevroren"},
 };
 
+// voort- before a verb of a manner of moving names a movement forward: zijn
+// alone, as voortsnellen (de slang is voortgekronkeld, hij is moeizaam
+// voortgesukkeld); voortjagen drives forward too: hebben first (heeft de
+// paarden voortgejaagd, de wolken zijn voortgejaagd). ontzouten is weak in
+// its participle (heeft ontzout). Look-alikes: voort- of going on keeps
+// hebben (het gesprek heeft voortgekabbeld), zouten and inzouten keep the
+// participle in -en.
+const Parts voortAndOntzouten[] = {
+    {"voortsukkelen", "sukkel voort", "sukkelde / sukkelden voort", "is voortgesukkeld"},
+    {"voortkronkelen", "kronkel voort", "kronkelde / kronkelden voort", "is voortgekronkeld"},
+    {"voortjagen", "jaag voort", "joeg / jaagde / joegen / jaagden voort", "heeft voortgejaagd, is voortgejaagd"},
+    {"ontzouten", "ontzout", "ontzoutte / ontzoutten", "heeft ontzout"},
+    // look-alikes
+    {"voortkabbelen", "kabbel voort", "kabbelde / kabbelden voort", "heeft voortgekabbeld"},
+    {"zouten", "zout", "zoutte / zoutten", "heeft gezouten"},
+    {"inzouten", "zout in", "zoutte / zoutten in", "heeft ingezouten"},
+};
+
 } // namespace
 
 class DutchVerbClassesTest : public DutchPartsTest {};
@@ -1006,6 +1024,8 @@ TEST_F(DutchVerbClassesTest, ParticipleOfAFourthSample) { expectParts(participle
 TEST_F(DutchVerbClassesTest, AuxiliaryOfAFifthSample) { expectParts(auxiliaryOfAFifthSample); }
 
 TEST_F(DutchVerbClassesTest, AuxiliaryOfASweep) { expectParts(auxiliaryOfASweep); }
+
+TEST_F(DutchVerbClassesTest, VoortOfAMovementForwardAndOntzouten) { expectParts(voortAndOntzouten); }
 
 // geboren worden is a passive: its compound tenses drop the participle of
 // worden, in every person, and so does its participle; an adjective before

@@ -117,9 +117,12 @@ TEST_F(EnglishEngineTest, SimpleAndNonFiniteForms)
         EXPECT_EQ(u8(engine->form(3, 0, 0)), c.presentParticiple);
         EXPECT_EQ(u8(engine->form(4, 0, 3)), c.presentParticiple);
         // (A reflexive verb orders "we" and several people with their own
-        // pronoun: the reflexive rows' own test.)
+        // pronoun: the reflexive rows' own test.) "we" is ordered with let's.
+        const std::string imperative(c.imperative);
         for (int p = 0; p < PersonCount; ++p)
-            if (p < 3 || !result().reflexive) { EXPECT_EQ(u8(engine->form(5, 0, p)), c.imperative); }
+            if (p < 3 || !result().reflexive) {
+                EXPECT_EQ(u8(engine->form(5, 0, p)), p == 3 && imperative != "-" ? "let's " + imperative : imperative);
+            }
     }
     EXPECT_EQ(boxes.count(), 0);
 }

@@ -41,7 +41,7 @@ const RowCase Rows[] = {
     {"amare", false, true, 0, 0, "amo/amas/amat/amamus/amatis/amant"},
     {"amare", false, true, 0, 1, "amabam/amabas/amabat/amabamus/amabatis/amabant"},
     {"amare", false, true, 0, 2, "amabo/amabis/amabit/amabimus/amabitis/amabunt"},
-    {"amare", false, true, 0, 4, "amavi/amavisti/amavit/amavimus/amavistis/amaverunt"},
+    {"amare", false, true, 0, 4, "amavi/amavisti/amavit/amavimus/amavistis/amaverunt, amavere"},
     {"amare", false, true, 0, 5, "amaveram/amaveras/amaverat/amaveramus/amaveratis/amaverant"},
     {"amare", false, true, 0, 6, "amavero/amaveris/amaverit/amaverimus/amaveritis/amaverint"},
     {"amare", false, true, 1, 0, "amem/ames/amet/amemus/ametis/ament"},
@@ -50,29 +50,29 @@ const RowCase Rows[] = {
     {"amare", false, true, 1, 3, "amavissem/amavisses/amavisset/amavissemus/amavissetis/amavissent"},
     {"amare", false, true, 5, 0, "-/ama/-/-/amate/-"},
     {"amare", false, true, 5, 1, "-/amato/amato/-/amatote/amanto"},
-    {"amare", true, false, 0, 0, "amor/amaris/amatur/amamur/amamini/amantur"},
-    {"amare", true, false, 0, 1, "amabar/amabaris/amabatur/amabamur/amabamini/amabantur"},
-    {"amare", true, false, 0, 2, "amabor/amaberis/amabitur/amabimur/amabimini/amabuntur"},
+    {"amare", true, false, 0, 0, "amor/amaris, amare/amatur/amamur/amamini/amantur"},
+    {"amare", true, false, 0, 1, "amabar/amabare, amabaris/amabatur/amabamur/amabamini/amabantur"},
+    {"amare", true, false, 0, 2, "amabor/amabere, amaberis/amabitur/amabimur/amabimini/amabuntur"},
     {"amare", true, false, 0, 4, "amata sum/amata es/amata est/amatae sumus/amatae estis/amatae sunt"},
     {"amare", true, false, 0, 5, "amata eram/amata eras/amata erat/amatae eramus/amatae eratis/amatae erant"},
     {"amare", true, false, 0, 6, "amata ero/amata eris/amata erit/amatae erimus/amatae eritis/amatae erunt"},
-    {"amare", true, false, 1, 0, "amer/ameris/ametur/amemur/amemini/amentur"},
-    {"amare", true, false, 1, 1, "amarer/amareris/amaretur/amaremur/amaremini/amarentur"},
+    {"amare", true, false, 1, 0, "amer/amere, ameris/ametur/amemur/amemini/amentur"},
+    {"amare", true, false, 1, 1, "amarer/amarere, amareris/amaretur/amaremur/amaremini/amarentur"},
     {"amare", true, false, 1, 2, "amata sim/amata sis/amata sit/amatae simus/amatae sitis/amatae sint"},
     {"amare", true, false, 1, 3, "amata essem/amata esses/amata esset/amatae essemus/amatae essetis/amatae essent"},
     {"dare", false, true, 0, 0, "do/das/dat/damus/datis/dant"},
-    {"dare", false, true, 0, 4, "dedi/dedisti/dedit/dedimus/dedistis/dederunt"},
-    {"dare", true, true, 0, 0, "dor/daris/datur/damur/damini/dantur"},
+    {"dare", false, true, 0, 4, "dedi/dedisti/dedit/dedimus/dedistis/dederunt, dedere"},
+    {"dare", true, true, 0, 0, "dor/daris, dare/datur/damur/damini/dantur"},
     {"dare", true, true, 0, 4, "datus sum/datus es/datus est/dati sumus/dati estis/dati sunt"},
     // e-conjugation
     {"monere", false, true, 0, 0, "moneo/mones/monet/monemus/monetis/monent"},
     {"monere", false, true, 0, 2, "monebo/monebis/monebit/monebimus/monebitis/monebunt"},
     {"monere", false, true, 1, 0, "moneam/moneas/moneat/moneamus/moneatis/moneant"},
-    {"monere", false, true, 0, 4, "monui/monuisti/monuit/monuimus/monuistis/monuerunt"},
+    {"monere", false, true, 0, 4, "monui/monuisti/monuit/monuimus/monuistis/monuerunt, monuere"},
     {"monere", false, true, 5, 1, "-/moneto/moneto/-/monetote/monento"},
-    {"monere", true, true, 0, 0, "moneor/moneris/monetur/monemur/monemini/monentur"},
-    {"monere", true, true, 0, 2, "monebor/moneberis/monebitur/monebimur/monebimini/monebuntur"},
-    {"monere", true, true, 1, 0, "monear/monearis/moneatur/moneamur/moneamini/moneantur"},
+    {"monere", true, true, 0, 0, "moneor/moneris, monere/monetur/monemur/monemini/monentur"},
+    {"monere", true, true, 0, 2, "monebor/monebere, moneberis/monebitur/monebimur/monebimini/monebuntur"},
+    {"monere", true, true, 1, 0, "monear/moneare, monearis/moneatur/moneamur/moneamini/moneantur"},
     {"videre", true, true, 0, 4, "visus sum/visus es/visus est/visi sumus/visi estis/visi sunt"},
     // long-vowel i conjugation
     {"audire", false, true, 0, 0, "audio/audis/audit/audimus/auditis/audiunt"},
@@ -81,44 +81,44 @@ const RowCase Rows[] = {
     {"audire", false, true, 1, 1, "audirem/audires/audiret/audiremus/audiretis/audirent"},
     {"audire", false, true, 5, 0, "-/audi/-/-/audite/-"},
     {"audire", false, true, 5, 1, "-/audito/audito/-/auditote/audiunto"},
-    {"audire", true, true, 0, 0, "audior/audiris/auditur/audimur/audimini/audiuntur"},
-    {"audire", true, true, 0, 2, "audiar/audieris/audietur/audiemur/audiemini/audientur"},
-    {"audire", true, true, 1, 1, "audirer/audireris/audiretur/audiremur/audiremini/audirentur"},
-    {"venire", false, true, 0, 4, "veni/venisti/venit/venimus/venistis/venerunt"},
+    {"audire", true, true, 0, 0, "audior/audiris, audire/auditur/audimur/audimini/audiuntur"},
+    {"audire", true, true, 0, 2, "audiar/audiere, audieris/audietur/audiemur/audiemini/audientur"},
+    {"audire", true, true, 1, 1, "audirer/audirere, audireris/audiretur/audiremur/audiremini/audirentur"},
+    {"venire", false, true, 0, 4, "veni/venisti/venit/venimus/venistis/venerunt, venere"},
     // short-vowel i conjugation
     {"capere", false, true, 0, 0, "capio/capis/capit/capimus/capitis/capiunt"},
     {"capere", false, true, 0, 1, "capiebam/capiebas/capiebat/capiebamus/capiebatis/capiebant"},
     {"capere", false, true, 0, 2, "capiam/capies/capiet/capiemus/capietis/capient"},
     {"capere", false, true, 1, 1, "caperem/caperes/caperet/caperemus/caperetis/caperent"},
-    {"capere", false, true, 0, 4, "cepi/cepisti/cepit/cepimus/cepistis/ceperunt"},
+    {"capere", false, true, 0, 4, "cepi/cepisti/cepit/cepimus/cepistis/ceperunt, cepere"},
     {"capere", false, true, 5, 0, "-/cape/-/-/capite/-"},
-    {"capere", true, true, 0, 0, "capior/caperis/capitur/capimur/capimini/capiuntur"},
+    {"capere", true, true, 0, 0, "capior/caperis, capere/capitur/capimur/capimini/capiuntur"},
     {"capere", true, true, 0, 4, "captus sum/captus es/captus est/capti sumus/capti estis/capti sunt"},
     {"facere", false, true, 5, 0, "-/fac/-/-/facite/-"},
     // consonant conjugation
     {"legere", false, true, 0, 0, "lego/legis/legit/legimus/legitis/legunt"},
     {"legere", false, true, 0, 2, "legam/leges/leget/legemus/legetis/legent"},
-    {"legere", false, true, 0, 4, "legi/legisti/legit/legimus/legistis/legerunt"},
+    {"legere", false, true, 0, 4, "legi/legisti/legit/legimus/legistis/legerunt, legere"},
     {"legere", false, true, 5, 1, "-/legito/legito/-/legitote/legunto"},
-    {"legere", true, true, 0, 0, "legor/legeris/legitur/legimur/legimini/leguntur"},
-    {"legere", true, true, 0, 2, "legar/legeris/legetur/legemur/legemini/legentur"},
+    {"legere", true, true, 0, 0, "legor/legeris, legere/legitur/legimur/legimini/leguntur"},
+    {"legere", true, true, 0, 2, "legar/legere, legeris/legetur/legemur/legemini/legentur"},
     {"legere", true, true, 1, 3, "lectus essem/lectus esses/lectus esset/lecti essemus/lecti essetis/lecti essent"},
     {"dicere", false, true, 5, 0, "-/dic/-/-/dicite/-"},
     {"ducere", false, true, 5, 0, "-/duc/-/-/ducite/-"},
     // deponents of every class
-    {"hortari", false, true, 0, 0, "hortor/hortaris/hortatur/hortamur/hortamini/hortantur"},
+    {"hortari", false, true, 0, 0, "hortor/hortaris, hortare/hortatur/hortamur/hortamini/hortantur"},
     {"hortari", false, true, 0, 4, "hortatus sum/hortatus es/hortatus est/hortati sumus/hortati estis/hortati sunt"},
     {"hortari", false, true, 5, 0, "-/hortare/-/-/hortamini/-"},
     {"hortari", false, true, 5, 1, "-/hortator/hortator/-/-/hortantor"},
-    {"vereri", false, true, 0, 0, "vereor/vereris/veretur/veremur/veremini/verentur"},
+    {"vereri", false, true, 0, 0, "vereor/vereris, verere/veretur/veremur/veremini/verentur"},
     {"vereri", false, true, 0, 4, "veritus sum/veritus es/veritus est/veriti sumus/veriti estis/veriti sunt"},
-    {"largiri", false, true, 0, 0, "largior/largiris/largitur/largimur/largimini/largiuntur"},
-    {"largiri", false, true, 0, 2, "largiar/largieris/largietur/largiemur/largiemini/largientur"},
-    {"pati", false, true, 0, 0, "patior/pateris/patitur/patimur/patimini/patiuntur"},
-    {"pati", false, true, 0, 1, "patiebar/patiebaris/patiebatur/patiebamur/patiebamini/patiebantur"},
+    {"largiri", false, true, 0, 0, "largior/largiris, largire/largitur/largimur/largimini/largiuntur"},
+    {"largiri", false, true, 0, 2, "largiar/largiere, largieris/largietur/largiemur/largiemini/largientur"},
+    {"pati", false, true, 0, 0, "patior/pateris, patere/patitur/patimur/patimini/patiuntur"},
+    {"pati", false, true, 0, 1, "patiebar/patiebare, patiebaris/patiebatur/patiebamur/patiebamini/patiebantur"},
     {"pati", false, false, 0, 4, "passa sum/passa es/passa est/passae sumus/passae estis/passae sunt"},
     {"pati", false, true, 5, 0, "-/patere/-/-/patimini/-"},
-    {"loqui", false, true, 0, 0, "loquor/loqueris/loquitur/loquimur/loquimini/loquuntur"},
+    {"loqui", false, true, 0, 0, "loquor/loqueris, loquere/loquitur/loquimur/loquimini/loquuntur"},
     {"loqui", false, true, 0, 4, "locutus sum/locutus es/locutus est/locuti sumus/locuti estis/locuti sunt"},
     {"loqui", false, true, 5, 0, "-/loquere/-/-/loquimini/-"},
     // semi-deponents: active present system and imperative, passive perfect
@@ -132,23 +132,23 @@ const RowCase Rows[] = {
     {"fidere", false, true, 5, 0, "-/fide/-/-/fidite/-"},
     {"confidere", false, true, 0, 4, "confisus sum/confisus es/confisus est/confisi sumus/confisi estis/confisi sunt"},
     {"diffidere", false, true, 0, 0, "diffido/diffidis/diffidit/diffidimus/diffiditis/diffidunt"},
-    {"reverti", false, true, 0, 0, "revertor/reverteris/revertitur/revertimur/revertimini/revertuntur"},
-    {"reverti", false, true, 0, 4, "reverti/revertisti/revertit/revertimus/revertistis/reverterunt"},
+    {"reverti", false, true, 0, 0, "revertor/reverteris, revertere/revertitur/revertimur/revertimini/revertuntur"},
+    {"reverti", false, true, 0, 4, "reverti/revertisti/revertit/revertimus/revertistis/reverterunt, revertere"},
     {"reverti", false, true, 5, 0, "-/revertere/-/-/revertimini/-"},
     // esse and its family
     {"esse", false, true, 0, 0, "sum/es/est/sumus/estis/sunt"},
     {"esse", false, true, 0, 2, "ero/eris/erit/erimus/eritis/erunt"},
-    {"esse", false, true, 0, 4, "fui/fuisti/fuit/fuimus/fuistis/fuerunt"},
+    {"esse", false, true, 0, 4, "fui/fuisti/fuit/fuimus/fuistis/fuerunt, fuere"},
     {"esse", false, true, 1, 0, "sim/sis/sit/simus/sitis/sint"},
     {"esse", false, true, 1, 1, "essem/esses/esset/essemus/essetis/essent"},
     {"esse", false, true, 5, 0, "-/es/-/-/este/-"},
     {"esse", false, true, 5, 1, "-/esto/esto/-/estote/sunto"},
     {"esse", true, true, 0, 0, "sum/es/est/sumus/estis/sunt"},
     {"abesse", false, true, 0, 0, "absum/abes/abest/absumus/abestis/absunt"},
-    {"abesse", false, true, 0, 4, "afui/afuisti/afuit/afuimus/afuistis/afuerunt"},
+    {"abesse", false, true, 0, 4, "afui/afuisti/afuit/afuimus/afuistis/afuerunt, afuere"},
     {"prodesse", false, true, 0, 0, "prosum/prodes/prodest/prosumus/prodestis/prosunt"},
     {"prodesse", false, true, 0, 1, "proderam/proderas/proderat/proderamus/proderatis/proderant"},
-    {"prodesse", false, true, 0, 4, "profui/profuisti/profuit/profuimus/profuistis/profuerunt"},
+    {"prodesse", false, true, 0, 4, "profui/profuisti/profuit/profuimus/profuistis/profuerunt, profuere"},
     {"prodesse", false, true, 5, 1, "-/prodesto/prodesto/-/prodestote/prosunto"},
     {"posse", false, true, 0, 0, "possum/potes/potest/possumus/potestis/possunt"},
     {"posse", false, true, 1, 1, "possem/posses/posset/possemus/possetis/possent"},
@@ -156,30 +156,30 @@ const RowCase Rows[] = {
     {"posse", false, true, 5, 0, "-/-/-/-/-/-"},
     // ferre and its family
     {"ferre", false, true, 0, 0, "fero/fers/fert/ferimus/fertis/ferunt"},
-    {"ferre", false, true, 0, 4, "tuli/tulisti/tulit/tulimus/tulistis/tulerunt"},
+    {"ferre", false, true, 0, 4, "tuli/tulisti/tulit/tulimus/tulistis/tulerunt, tulere"},
     {"ferre", false, true, 1, 1, "ferrem/ferres/ferret/ferremus/ferretis/ferrent"},
     {"ferre", false, true, 5, 0, "-/fer/-/-/ferte/-"},
-    {"ferre", true, true, 0, 0, "feror/ferris/fertur/ferimur/ferimini/feruntur"},
+    {"ferre", true, true, 0, 0, "feror/ferris, ferre/fertur/ferimur/ferimini/feruntur"},
     {"ferre", true, true, 0, 4, "latus sum/latus es/latus est/lati sumus/lati estis/lati sunt"},
     {"afferre", false, true, 0, 0, "affero/affers/affert/afferimus/affertis/afferunt"},
     {"afferre", false, true, 0, 5, "attuleram/attuleras/attulerat/attuleramus/attuleratis/attulerant"},
     {"afferre", true, false, 0, 4, "allata sum/allata es/allata est/allatae sumus/allatae estis/allatae sunt"},
-    {"afferre", true, false, 1, 0, "afferar/afferaris/afferatur/afferamur/afferamini/afferantur"},
+    {"afferre", true, false, 1, 0, "afferar/afferare, afferaris/afferatur/afferamur/afferamini/afferantur"},
     // ire and its family
     {"ire", false, true, 0, 0, "eo/is/it/imus/itis/eunt"},
     {"ire", false, true, 0, 1, "ibam/ibas/ibat/ibamus/ibatis/ibant"},
     {"ire", false, true, 0, 2, "ibo/ibis/ibit/ibimus/ibitis/ibunt"},
-    {"ire", false, true, 0, 4, "ii/isti, iisti/iit/iimus/istis, iistis/ierunt"},
+    {"ire", false, true, 0, 4, "ii/isti, iisti/iit/iimus/istis, iistis/ierunt, iere"},
     {"ire", false, true, 1, 0, "eam/eas/eat/eamus/eatis/eant"},
     {"ire", false, true, 1, 1, "irem/ires/iret/iremus/iretis/irent"},
     {"ire", false, true, 1, 3, "issem/isses/isset/issemus/issetis/issent"},
     {"ire", false, true, 5, 1, "-/ito/ito/-/itote/eunto"},
     {"redire", false, true, 0, 0, "redeo/redis/redit/redimus/reditis/redeunt"},
-    {"redire", false, true, 0, 4, "redii/redisti, rediisti/rediit/rediimus/redistis, rediistis/redierunt"},
+    {"redire", false, true, 0, 4, "redii/redisti, rediisti/rediit/rediimus/redistis, rediistis/redierunt, rediere"},
     {"redire", true, true, 0, 2, "redibo/redibis/redibit/redibimus/redibitis/redibunt"},
     // the whole irregular verbs
     {"velle", false, true, 0, 0, "volo/vis/vult/volumus/vultis/volunt"},
-    {"velle", false, true, 0, 4, "volui/voluisti/voluit/voluimus/voluistis/voluerunt"},
+    {"velle", false, true, 0, 4, "volui/voluisti/voluit/voluimus/voluistis/voluerunt, voluere"},
     {"velle", false, true, 1, 0, "velim/velis/velit/velimus/velitis/velint"},
     {"velle", false, true, 1, 1, "vellem/velles/vellet/vellemus/velletis/vellent"},
     {"velle", false, true, 5, 0, "-/-/-/-/-/-"},
@@ -191,7 +191,7 @@ const RowCase Rows[] = {
     {"fieri", false, true, 1, 1, "fierem/fieres/fieret/fieremus/fieretis/fierent"},
     {"fieri", false, false, 0, 4, "facta sum/facta es/facta est/factae sumus/factae estis/factae sunt"},
     {"odisse", false, true, 0, 0, "-/-/-/-/-/-"},
-    {"odisse", false, true, 0, 4, "odi/odisti/odit/odimus/odistis/oderunt"},
+    {"odisse", false, true, 0, 4, "odi/odisti/odit/odimus/odistis/oderunt, odere"},
     {"coepisse", false, true, 0, 0, "-/-/-/-/-/-"},
     {"coepisse", false, true, 0, 5, "coeperam/coeperas/coeperat/coeperamus/coeperatis/coeperant"},
     {"meminisse", false, true, 1, 3, "meminissem/meminisses/meminisset/meminissemus/meminissetis/meminissent"},
@@ -199,13 +199,13 @@ const RowCase Rows[] = {
     // edere keeps its short forms beside the regular ones
     {"edere", false, true, 0, 0, "edo/edis, es/edit, est/edimus/editis, estis/edunt"},
     {"edere", false, true, 1, 1, "ederem, essem/ederes, esses/ederet, esset/ederemus, essemus/ederetis, essetis/ederent, essent"},
-    {"edere", false, true, 0, 4, "edi/edisti/edit/edimus/edistis/ederunt"},
+    {"edere", false, true, 0, 4, "edi/edisti/edit/edimus/edistis/ederunt, edere"},
     // a verb without supine has no passive; the active is built
     {"timere", true, true, 0, 0, "timeo/times/timet/timemus/timetis/timent"},
-    {"timere", true, true, 0, 4, "timui/timuisti/timuit/timuimus/timuistis/timuerunt"},
+    {"timere", true, true, 0, 4, "timui/timuisti/timuit/timuimus/timuistis/timuerunt, timuere"},
     // an infinitive phrase
     {"gratias agere", false, true, 0, 0, "gratias ago/gratias agis/gratias agit/gratias agimus/gratias agitis/gratias agunt"},
-    {"gratias agere", false, true, 0, 4, "gratias egi/gratias egisti/gratias egit/gratias egimus/gratias egistis/gratias egerunt"},
+    {"gratias agere", false, true, 0, 4, "gratias egi/gratias egisti/gratias egit/gratias egimus/gratias egistis/gratias egerunt, egere"},
     // the imperative takes the voice asked for: the passive where the verb
     // has one (no future second person plural), else the active built instead
     {"amare", true, true, 5, 0, "-/amare/-/-/amamini/-"},
@@ -244,7 +244,7 @@ const RowCase Rows[] = {
     {"calefacere", true, true, 1, 1, "calefierem/calefieres/calefieret/calefieremus/calefieretis/calefierent"},
     {"calefacere", true, true, 0, 5, "calefactus eram/calefactus eras/calefactus erat/calefacti eramus/calefacti eratis/calefacti erant"},
     {"patefacere", true, true, 0, 2, "patefiam/patefies/patefiet/patefiemus/patefietis/patefient"},
-    {"afficere", true, true, 0, 0, "afficior/afficeris/afficitur/afficimur/afficimini/afficiuntur"},
+    {"afficere", true, true, 0, 0, "afficior/afficeris, afficere/afficitur/afficimur/afficimini/afficiuntur"},
     {"perficere", true, true, 5, 0, "-/perficere/-/-/perficimini/-"},
     {"facere", false, true, 0, 0, "facio/facis/facit/facimus/facitis/faciunt"},
     {"facere", false, true, 5, 0, "-/fac/-/-/facite/-"},
@@ -272,7 +272,7 @@ const RowCase Rows[] = {
     {"sollicitum esse", false, true, 0, 0,
      "sollicitus sum/sollicitus es/sollicitus est/solliciti sumus/solliciti estis/solliciti sunt"},
     {"sollicitum esse", false, false, 0, 4,
-     "sollicita fui/sollicita fuisti/sollicita fuit/sollicitae fuimus/sollicitae fuistis/sollicitae fuerunt"},
+     "sollicita fui/sollicita fuisti/sollicita fuit/sollicitae fuimus/sollicitae fuistis/sollicitae fuerunt, sollicitae fuere"},
     {"sollicitum esse", true, false, 1, 1,
      "sollicita essem/sollicita esses/sollicita esset/sollicitae essemus/sollicitae essetis/sollicitae essent"},
     {"sollicitum esse", false, true, 5, 0, "-/sollicitus es/-/-/solliciti este/-"},
@@ -284,7 +284,7 @@ const RowCase Rows[] = {
     {"paratum adesse", false, true, 0, 2, "paratus adero/paratus aderis/paratus aderit/parati aderimus/parati aderitis/parati aderunt"},
     {"cubitum ire", false, false, 0, 0, "cubitum eo/cubitum is/cubitum it/cubitum imus/cubitum itis/cubitum eunt"},
     {"certiorem facere", false, false, 0, 4,
-     "certiorem feci/certiorem fecisti/certiorem fecit/certiorem fecimus/certiorem fecistis/certiorem fecerunt"},
+     "certiorem feci/certiorem fecisti/certiorem fecit/certiorem fecimus/certiorem fecistis/certiorem fecerunt, fecere"},
     {"gratias agere", false, false, 3, 1, "gratias actura/gratias actura/gratias actura/gratias acturae/gratias acturae/gratias acturae"},
     // The present participle has one form for both genders; the plural
     // persons take its plural (amantes, euntes of the ire family).
@@ -305,11 +305,11 @@ const RowCase Rows[] = {
     // The compounds of ire with a direct object have a whole passive and a
     // declined participle and gerundive; ire and the others keep only the
     // impersonal forms, and their passive is their active.
-    {"transire", true, true, 0, 0, "transeor/transiris/transitur/transimur/transimini/transeuntur"},
-    {"transire", true, true, 0, 1, "transibar/transibaris/transibatur/transibamur/transibamini/transibantur"},
-    {"transire", true, true, 0, 2, "transibor/transiberis/transibitur/transibimur/transibimini/transibuntur"},
-    {"adire", true, true, 1, 0, "adear/adearis/adeatur/adeamur/adeamini/adeantur"},
-    {"praeterire", true, true, 1, 1, "praeterirer/praeterireris/praeteriretur/praeteriremur/praeteriremini/praeterirentur"},
+    {"transire", true, true, 0, 0, "transeor/transiris, transire/transitur/transimur/transimini/transeuntur"},
+    {"transire", true, true, 0, 1, "transibar/transibare, transibaris/transibatur/transibamur/transibamini/transibantur"},
+    {"transire", true, true, 0, 2, "transibor/transibere, transiberis/transibitur/transibimur/transibimini/transibuntur"},
+    {"adire", true, true, 1, 0, "adear/adeare, adearis/adeatur/adeamur/adeamini/adeantur"},
+    {"praeterire", true, true, 1, 1, "praeterirer/praeterirere, praeterireris/praeteriretur/praeteriremur/praeteriremini/praeterirentur"},
     {"adire", true, false, 0, 4, "adita sum/adita es/adita est/aditae sumus/aditae estis/aditae sunt"},
     {"subire", true, true, 1, 3, "subitus essem/subitus esses/subitus esset/subiti essemus/subiti essetis/subiti essent"},
     {"adire", true, true, 5, 0, "-/adire/-/-/adimini/-"},
@@ -318,7 +318,7 @@ const RowCase Rows[] = {
     {"adire", false, false, 4, 1, "adeunda/adeunda/adeunda/adeundae/adeundae/adeundae"},
     {"adire", false, true, 0, 0, "adeo/adis/adit/adimus/aditis/adeunt"},
     {"ire", true, true, 0, 0, "eo/is/it/imus/itis/eunt"},
-    {"redire", true, true, 0, 4, "redii/redisti, rediisti/rediit/rediimus/redistis, rediistis/redierunt"},
+    {"redire", true, true, 0, 4, "redii/redisti, rediisti/rediit/rediimus/redistis, rediistis/redierunt, rediere"},
     {"redire", false, true, 3, 2, "reditum/reditum/reditum/-/-/-"},
     {"exire", false, false, 4, 1, "exeundum/exeundum/exeundum/exeundum/exeundum/exeundum"},
     {"posse", false, true, 3, 0, "-/-/-/-/-/-"},
@@ -344,7 +344,7 @@ const NonFiniteCase NonFinite[] = {
     {"legere", false, true, "legens|lecturus|lectus|lecti|legendi|legendus|lectum|lectu"},
     {"hortari", false, true, "hortans|hortaturus|hortatus|hortati|hortandi|hortandus|hortatum|hortatu"},
     {"pati", false, true, "patiens|passurus|passus|passi|patiendi|patiendus|passum|passu"},
-    {"mori", false, true, "moriens|moriturus|mortuus|mortui|moriendi|moriendus|mortuum|mortuu"},
+    {"mori", false, true, "moriens|moriturus|mortuus|mortui|moriendi|moriendum|mortuum|mortuu"},
     {"audere", false, true, "audens|ausurus|ausus|ausi|audendi|audendus|ausum|ausu"},
     {"dare", false, true, "dans|daturus|datus|dati|dandi|dandus|datum|datu"},
     {"timere", false, true, "timens|-|-|-|timendi|timendus|-|-"},
@@ -379,10 +379,15 @@ const NonFiniteCase NonFinite[] = {
     {"cadere", false, true, "cadens|casurus|casum|-|cadendi|cadendum|casum|casu"},
     {"studere", false, true, "studens|-|-|-|studendi|studendum|-|-"},
     {"foetere", false, true, "foetens|-|-|-|foetendi|foetendum|-|-"},
-    // Look-alikes that keep their participles: deponents, semi-deponents
-    // and the participles of active meaning.
+    // A deponent or semi-deponent of the list: the impersonal gerundive
+    // only (moriendum est), its perfect participle of active meaning stays.
+    {"proficisci", false, false, "proficiscens|profectura|profecta|profectae|proficiscendi|proficiscendum|profectum|profectu"},
+    {"gaudere", false, false, "gaudens|gavisura|gavisa|gavisae|gaudendi|gaudendum|gavisum|gavisu"},
+    // Look-alikes that keep their participles: deponents the list does not
+    // name (uti with the ablative, as fruor, fungor: utendus) and the
+    // participles of active meaning.
     {"sequi", false, true, "sequens|secuturus|secutus|secuti|sequendi|sequendus|secutum|secutu"},
-    {"gaudere", false, false, "gaudens|gavisura|gavisa|gavisae|gaudendi|gaudenda|gavisum|gavisu"},
+    {"uti", false, true, "utens|usurus|usus|usi|utendi|utendus|usum|usu"},
     {"cenare", false, true, "cenans|cenaturus|cenatus|cenati|cenandi|cenandus|cenatum|cenatu"},
     {"prandere", false, true, "prandens|pransurus|pransus|pransi|prandendi|prandendus|pransum|pransu"},
     {"nubere", false, false, "nubens|nuptura|nupta|nuptae|nubendi|nubenda|nuptum|nuptu"},
@@ -481,11 +486,43 @@ TEST_F(LatinEngineTest, ExpressionsOfTheShippedFile)
 
 TEST_F(LatinEngineTest, ImpersonalParticiplesFollowTheListWithoutPassive)
 {
-    loadSettings(QStringLiteral("[KONS_KONJ]\r\ncurrere, curro, cucurri, cursum\r\n[SINE_PASSIVO]\r\npugnare\r\n"));
+    loadSettings(QStringLiteral("[KONS_KONJ]\r\ncurrere, curro, cucurri, cursum\r\nsequi, sequor, -, secutus sum\r\n"
+                                "loqui, loquor, -, locutus sum\r\n[SINE_PASSIVO]\r\npugnare\r\nloqui\r\n"));
     ASSERT_TRUE(conjugateVoice("currere", false, true));
     EXPECT_EQ(nonFinite(), "currens|cursurus|cursus|cursi|currendi|currendus|cursum|cursu");
     ASSERT_TRUE(conjugateVoice("pugnare", false, true));
     EXPECT_EQ(nonFinite(), "pugnans|pugnaturus|pugnatum|-|pugnandi|pugnandum|pugnatum|pugnatu");
+    // A deponent: the list decides its gerundive alone.
+    ASSERT_TRUE(conjugateVoice("loqui", false, true));
+    EXPECT_EQ(nonFinite(), "loquens|locuturus|locutus|locuti|loquendi|loquendum|locutum|locutu");
+    ASSERT_TRUE(conjugateVoice("sequi", false, true));
+    EXPECT_EQ(nonFinite(), "sequens|secuturus|secutus|secuti|sequendi|sequendus|secutum|secutu");
+}
+
+// Every verb the shipped settings list without a personal passive has the
+// impersonal gerundive alone (dormiendum, moriendum), deponents and
+// semi-deponents too; but the participles of active meaning and audere
+// (audendus).
+TEST_F(LatinEngineTest, EveryVerbListedWithoutPassiveHasTheImpersonalGerundive)
+{
+    const QStringList& listed = sectionList(lgLat, int(settingsSectionHeaders(lgLat).indexOf(noPassiveHeader(lgLat))));
+    ASSERT_GT(listed.size(), 100);
+    const std::set<std::string> personal = {"cenare", "prandere", "nubere", "assuescere", "crescere",
+                                            "quiescere", "placere", "tacere", "audere"};
+    int deponents = 0;
+    for (const QString& verb : listed) {
+        SCOPED_TRACE(u8(verb));
+        ASSERT_TRUE(conjugateAs(verb, vcActive, false, false));
+        const QString gerundive = engine->form(4, 1, 0);
+        if (gerundive == QLatin1String("-")) continue;
+        EXPECT_EQ(gerundive.endsWith(QLatin1String("ndus")), personal.count(u8(verb)) == 1) << u8(gerundive);
+        if (personal.count(u8(verb)) == 0) EXPECT_TRUE(gerundive.endsWith(QLatin1String("ndum"))) << u8(gerundive);
+        if (result().latin.deponent || result().latin.semiDeponent) {
+            ++deponents;
+            EXPECT_TRUE(engine->form(3, 2, 0).endsWith(QLatin1String("us"))) << u8(engine->form(3, 2, 0));
+        }
+    }
+    EXPECT_GE(deponents, 25);
 }
 
 TEST_F(LatinEngineTest, FlagsModelsAndPatternKeys)
@@ -628,11 +665,11 @@ TEST_F(LatinEngineTest, BuiltInBasesAndIreNeedNoSection)
     loadSettings(QStringLiteral("[ARE]\r\n[KURZ_VOKAL_KONJ]\r\n[KONS_KONJ]\r\n[IRREG_IRE]\r\n"));
     ASSERT_TRUE(conjugate("accipere"));
     EXPECT_EQ(row(0, 0), "accipio/accipis/accipit/accipimus/accipitis/accipiunt");
-    EXPECT_EQ(row(0, 4), "accepi/accepisti/accepit/accepimus/accepistis/acceperunt");
+    EXPECT_EQ(row(0, 4), "accepi/accepisti/accepit/accepimus/accepistis/acceperunt, accepere");
     ASSERT_TRUE(conjugate("concedere"));
     EXPECT_EQ(row(0, 0), "concedo/concedis/concedit/concedimus/conceditis/concedunt");
     ASSERT_TRUE(conjugate("currere"));
-    EXPECT_EQ(row(0, 4), "cucurri/cucurristi/cucurrit/cucurrimus/cucurristis/cucurrerunt");
+    EXPECT_EQ(row(0, 4), "cucurri/cucurristi/cucurrit/cucurrimus/cucurristis/cucurrerunt, cucurrere");
     ASSERT_TRUE(conjugate("percurrere"));
     EXPECT_EQ(u8(engine->form(0, 4, 0)), "percurri");
     ASSERT_TRUE(conjugate("ire"));
@@ -668,7 +705,7 @@ TEST_F(LatinEngineTest, SettingsEntriesAreSplitAndMatchedExactly)
     EXPECT_EQ(u8(engine->form(0, 4, 0)), "-");
     EXPECT_EQ(u8(engine->form(6, 0, 0)), "scripsium");
     ASSERT_TRUE(conjugate("hortari"));
-    EXPECT_EQ(row(0, 0), "hortor/hortaris/hortatur/hortamur/hortamini/hortantur");
+    EXPECT_EQ(row(0, 0), "hortor/hortaris, hortare/hortatur/hortamur/hortamini/hortantur");
     EXPECT_TRUE(latinEngine().RegularVerbLat);
     EXPECT_EQ(pattern().Stem, QStringLiteral("hort"));
     ASSERT_TRUE(conjugate("pati"));

@@ -61,10 +61,10 @@ TEST_F(EnglishReflexiveRows, ImperativeTakesTheAddressedPersonsPronoun)
             continue;
         }
         ASSERT_TRUE(one.split(QLatin1Char(' ')).contains(QLatin1String("yourself"))) << u8(one);
-        // The polite one person is one person; "we" is ordered with
-        // ourselves (let's enjoy ourselves); several people with yourselves.
+        // The polite one person is one person; "we" is ordered with let's
+        // and ourselves (let's enjoy ourselves); several people with yourselves.
         EXPECT_EQ(engine->form(5, 0, 2), one);
-        EXPECT_EQ(engine->form(5, 0, 3), withWord(one, "yourself", "ourselves"));
+        EXPECT_EQ(engine->form(5, 0, 3), QLatin1String("let's ") + withWord(one, "yourself", "ourselves"));
         EXPECT_EQ(engine->form(5, 0, 4), withWord(one, "yourself", "yourselves"));
         EXPECT_EQ(engine->form(5, 0, 5), withWord(one, "yourself", "yourselves"));
         // The table's one field shows both orders.
@@ -72,10 +72,14 @@ TEST_F(EnglishReflexiveRows, ImperativeTakesTheAddressedPersonsPronoun)
         ++checked;
     }
     EXPECT_GE(checked, int(shipped));
-    // The same verbs without the pronoun keep one imperative for every person.
+    // The same verbs without the pronoun keep one imperative for every
+    // person but "we" (let's wash).
     for (const QString& verb : listedWords(lgEng)) {
         if (!conjugateAs(verb, vcActive, false, false)) continue;
-        for (int p = 1; p < PersonCount; ++p) EXPECT_EQ(engine->form(5, 0, p), engine->form(5, 0, 1)) << u8(verb);
+        const QString one = engine->form(5, 0, 1);
+        for (int p = 1; p < PersonCount; ++p)
+            EXPECT_EQ(engine->form(5, 0, p), (p == 3 && one != QLatin1String("-") ? QStringLiteral("let's ") : QString()) + one)
+                << u8(verb);
         EXPECT_EQ(result().imperative, engine->form(5, 0, 1)) << u8(verb);
     }
 }
@@ -84,11 +88,11 @@ TEST_F(EnglishReflexiveRows, ImperativeWithAComplementAndAlternatives)
 {
     // The pronoun stands before the words after the verb.
     ASSERT_TRUE(conjugate("make oneself at home"));
-    EXPECT_EQ(row(5, 0), "make yourself at home/make yourself at home/make yourself at home/make ourselves at home/"
+    EXPECT_EQ(row(5, 0), "make yourself at home/make yourself at home/make yourself at home/let's make ourselves at home/"
                          "make yourselves at home/make yourselves at home");
     EXPECT_EQ(u8(result().imperative), "make yourself at home / make yourselves at home");
     ASSERT_TRUE(conjugate("enjoy oneself"));
-    EXPECT_EQ(row(5, 0), "enjoy yourself/enjoy yourself/enjoy yourself/enjoy ourselves/enjoy yourselves/enjoy yourselves");
+    EXPECT_EQ(row(5, 0), "enjoy yourself/enjoy yourself/enjoy yourself/let's enjoy ourselves/enjoy yourselves/enjoy yourselves");
 }
 
 TEST_F(ItalianReflexiveRows, PresentParticipleHasTheThirdPersonsPronounInEveryRow)

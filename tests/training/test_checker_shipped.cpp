@@ -6,6 +6,7 @@
 // explanations of two kinds of wrong answer are swept over the file too.
 #include "tests/training/training_support.h"
 
+#include "appcore/passiveslots.h"
 #include "appcore/verbfile.h"
 #include "language/strutil.h"
 #include "platform/textfile.h"
@@ -314,6 +315,11 @@ TEST_F(TrainingTest, StandardVariantsOfEachClassAreShownAndRightInEitherOrder)
         // with one: stürbe, würfe, schölte
         {lgGer, "sterben Konjunktiv II", "sterben", 1, 1, 0, "ürbe", "", "ärbe"},
         {lgGer, "werfen Konjunktiv II", "werfen", 1, 1, 0, "ürfe", "", "ärfe"},
+        // the past of zeggen: zei / zegde, of durven: durfde / dorst (zegte, durfte wrong)
+        {lgDut, "zeggen past", "zeggen", 0, 1, 0, "zei", "zegde", "zegte"},
+        {lgDut, "zeggen past plural", "zeggen", 0, 1, 3, "zeiden", "zegden", "zegten"},
+        {lgDut, "durven past", "durven", 0, 1, 2, "durfde", "dorst", "durfte"},
+        {lgDut, "durven past plural", "durven", 0, 1, 5, "durfden", "dorsten", "durften"},
     };
     for (const TVariantClass& k : classes) {
         QStringList verbs;
@@ -392,6 +398,138 @@ TEST_F(TrainingTest, StandardVariantsOfEachClassAreShownAndRightInEitherOrder)
         if (!second.isEmpty()) EXPECT_GE(pairs, k.byShownForm ? qsizetype(members) : verbs.size() / 2) << k.name;
         EXPECT_GT(members, 0) << k.name;
     }
+}
+
+namespace {
+
+// The form with its last word ending in `to` for `from`, or empty (valere
+// iusserunt: valere iussere).
+QString withLastWordEnd(const QString& form, const QString& from, const QString& to)
+{
+    if (!form.endsWith(from)) return QString();
+    return form.chopped(from.size()) + to;
+}
+
+// A class of Latin cells that show a second standard ending in the voice
+// asked: every entry of the voice but the named ones, whose cell is built
+// otherwise (the passive of facere is fieri's: fis).
+struct TLatinDoublet {
+    const char* name;
+    TVoice voice;
+    int mode, tense, person;
+    const char* firstEnd;
+    const char* secondEnd;
+    const char* wrongEnd;
+    const char* outside = "";
+};
+
+} // namespace
+
+// The second person singular of the passive and of the deponents in -ris
+// and -re in each tense of the present system (amaris, amare; amabare,
+// amabaris), the perfect's third person plural in -erunt and -ere
+// (amaverunt, amavere): each form alone is one of the solutions, both in
+// either order are all of them; the look-alike beside them is wrong.
+TEST_F(TrainingTest, LatinSecondEndingsOfEachClassAreShownAndRightInEitherOrder)
+{
+    static const char* const fieri = "facere calefacere olfacere fieri";
+    static const TLatinDoublet classes[] = {
+        {"passive present", vcPassive, 0, 0, 1, "ris", "re", "ri", fieri},
+        {"passive imperfect", vcPassive, 0, 1, 1, "re", "ris", "ri", fieri},
+        {"passive future", vcPassive, 0, 2, 1, "re", "ris", "ri", fieri},
+        {"passive present subjunctive", vcPassive, 1, 0, 1, "re", "ris", "ri", fieri},
+        {"passive imperfect subjunctive", vcPassive, 1, 1, 1, "re", "ris", "ri", fieri},
+        // the perfect of the semi-deponents and of fieri is a passive one (ausi sunt, facti sunt)
+        {"perfect", vcActive, 0, 4, 5, "erunt", "ere", "erant", "audere confidere gaudere fieri"},
+    };
+    const QStringList entries = shippedEntries(lgLat);
+    useLanguages(lgEng, lgLat, entries, entries);
+    for (const TLatinDoublet& k : classes) {
+        const QString first = QLatin1String(k.firstEnd), second = QLatin1String(k.secondEnd);
+        const QStringList outside = QString::fromLatin1(k.outside).split(QLatin1Char(' '));
+        int pairs = 0;
+        for (const QString& verb : entries) {
+            SCOPED_TRACE(std::string(k.name) + ": " + verb.toStdString());
+            ASSERT_TRUE(funcConjugate(lgLat, verb, k.voice, false, false, true));
+            // A verb without a passive is asked in the active, a deponent's
+            // forms are passive in either voice (locuti sunt).
+            const bool deponent = languageEngine(lgLat).result().latin.deponent;
+            if (k.voice == vcPassive ? (lastVerbLacksPassive(lgLat) || !funcVerbHasPassive(lgLat, verb)) && !deponent
+                                     : deponent)
+                continue;
+            const QString shown = funcGetForm(lgLat, k.mode, k.tense, k.person);
+            if (shown == QLatin1String("-")) continue;
+            const QStringList forms = wholeForms(shown, verb);
+            if (outside.contains(verb)) {
+                EXPECT_EQ(forms.size(), 1) << shown.toStdString();
+                continue;
+            }
+            ASSERT_EQ(forms.size(), 2) << shown.toStdString();
+            EXPECT_EQ(withLastWordEnd(forms[0], first, second), forms[1]) << shown.toStdString();
+            EXPECT_EQ(withLastWordEnd(forms[1], second, first), forms[0]) << shown.toStdString();
+            ++pairs;
+            const QStringList answers = {forms[0], forms[1], forms[0] + QLatin1String(", ") + forms[1],
+                                         forms[1] + QLatin1String(", ") + forms[0],
+                                         withLastWordEnd(forms[0], first, QLatin1String(k.wrongEnd))};
+            const std::vector<uint8_t> want = {gradePartly, gradePartly, gradeRight, gradeRight, gradeWrong};
+            const std::vector<uint8_t> got = funcGradeLastConjugation(answers, verb, k.mode, k.tense, k.person, true);
+            for (size_t i = 0; i < got.size(); ++i) {
+                if (want[i] == gradePartly) EXPECT_NE(got[i], gradeWrong) << answers[qsizetype(i)].toStdString();
+                else EXPECT_EQ(got[i], want[i]) << answers[qsizetype(i)].toStdString();
+            }
+        }
+        EXPECT_GT(pairs, entries.size() / 2) << k.name;
+    }
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+// The English first person plural imperative is let's with the verb (let's
+// say, let's be seen, let's enjoy ourselves) in every shipped entry that
+// has an imperative, active and passive: right typed with either
+// apostrophe; the bare order to "you" and "lets" wrong. The order to one
+// person or several stays the verb alone, without let's.
+TEST_F(TrainingTest, EnglishFirstPersonPluralImperativeIsLetsWithTheVerb)
+{
+    const QStringList entries = shippedEntries(lgEng);
+    useLanguages(lgGer, lgEng, entries, entries);
+    int checked = 0;
+    for (const QString& verb : entries)
+        for (const TVoice voice : {vcActive, vcPassive}) {
+            SCOPED_TRACE(verb.toStdString() + (voice == vcPassive ? " passive" : ""));
+            ASSERT_TRUE(funcConjugate(lgEng, verb, voice, false, false, true));
+            const QString we = funcGetForm(lgEng, 5, 0, 3), you = funcGetForm(lgEng, 5, 0, 4);
+            if (you == QLatin1String("-")) {
+                EXPECT_EQ(we, QLatin1String("-"));
+                continue;
+            }
+            ++checked;
+            // Of two forms (let's be learnt, let's be learned) the first.
+            QString bare = you.section(QLatin1String(", "), 0, 0);
+            bare.replace(QLatin1String("yourselves"), QLatin1String("ourselves"));
+            ASSERT_EQ(we.section(QLatin1String(", "), 0, 0), QLatin1String("let's ") + bare);
+            if (we.contains(QLatin1String(", ")))
+                EXPECT_EQ(we, QLatin1String("let's ") + you.split(QLatin1String(", ")).join(QLatin1String(", let's ")));
+            QStringList answers = {we, QStringLiteral("let\u2019s ") + bare, bare, QStringLiteral("lets ") + bare};
+            const uint8_t alone = we.contains(QLatin1String(", ")) ? gradePartly : gradeRight;
+            std::vector<uint8_t> want = {gradeRight, alone, gradeWrong, gradeWrong};
+            // A reflexive verb's order to one person after let's (let's enjoy yourself).
+            if (funcGetForm(lgEng, 5, 0, 1) != bare) {
+                answers << QLatin1String("let's ") + funcGetForm(lgEng, 5, 0, 1);
+                want.push_back(gradeWrong);
+            }
+            const std::vector<uint8_t> got = funcGradeLastConjugation(answers, verb, 5, 0, 3, true);
+            for (size_t i = 0; i < got.size(); ++i) {
+                if (want[i] == gradePartly) EXPECT_NE(got[i], gradeWrong) << answers[qsizetype(i)].toStdString();
+                else EXPECT_EQ(got[i], want[i]) << answers[qsizetype(i)].toStdString();
+            }
+            // The order to "you": the verb alone.
+            const std::vector<uint8_t> own =
+                funcGradeLastConjugation({funcGetForm(lgEng, 5, 0, 1), QLatin1String("let's ") + bare}, verb, 5, 0, 1, true);
+            EXPECT_NE(own[0], gradeWrong);
+            EXPECT_EQ(own[1], gradeWrong);
+        }
+    EXPECT_GT(checked, entries.size());
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 namespace {

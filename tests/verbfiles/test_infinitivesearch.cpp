@@ -727,7 +727,7 @@ TEST_F(InfinitiveSearch, TheKnownGroupNamesTheCells)
 
 // A form the standard language gives beside the shown one finds its verb as
 // the shown one does: sammle and sammele, wandere and wandre, tu and tue;
-// Dutch houd and hou, kunt and kan.
+// Dutch houd and hou, kunt and kan, zei and zegde; Latin tulerunt and tulere.
 TEST_F(InfinitiveSearch, EachStandardVariantFindsTheVerb)
 {
     struct Case {
@@ -740,6 +740,10 @@ TEST_F(InfinitiveSearch, EachStandardVariantFindsTheVerb)
         {"wandre", lgGer, "Verb: WANDERN"}, {"tu", lgGer, "Verb: TUN"},        {"tue", lgGer, "Verb: TUN"},
         {"houd", lgDut, "Verb: HOUDEN"},    {"hou", lgDut, "Verb: HOUDEN"},      {"kan", lgDut, "Verb: KUNNEN"},
         {"kunt", lgDut, "Verb: KUNNEN"},
+        // Dutch zei and zegde, durfde and dorst; Latin tulerunt and tulere, fuerunt and fuere
+        {"zei", lgDut, "Verb: ZEGGEN"}, {"zegde", lgDut, "Verb: ZEGGEN"}, {"durfde", lgDut, "Verb: DURVEN"},
+        {"dorst", lgDut, "Verb: DURVEN"}, {"tulerunt", lgLat, "Verb: FERRE"}, {"tulere", lgLat, "Verb: FERRE"},
+        {"fuerunt", lgLat, "Verb: ESSE"}, {"fuere", lgLat, "Verb: ESSE"},
     };
     for (const Case& c : cases) {
         const QString text = search(QString::fromUtf8(c.word), c.lang);

@@ -90,12 +90,14 @@ QStringView lastWord(QStringView s)
 struct FormCut {
     bool elided;     // drop an elided pronoun ("m'")
     bool lastWord;   // keep the last word of each part
-    bool twoForms;   // a cell may hold two forms side by side (German hängen: "hing, hängte")
+    bool twoForms;   // a cell may hold two forms side by side (German hängen: "hing, hängte"; Latin
+                     // amaverunt, amavere)
+    bool guessBoth;  // a guessed regular verb's second form counts too (German)
 };
 
 FormCut formCut(TLanguage lang)
 {
-    return {languageDescription(lang).elidedPronouns, lastWordOnly(lang), lang == lgGer};
+    return {languageDescription(lang).elidedPronouns, lastWordOnly(lang), lang == lgGer || lang == lgLat, lang == lgGer};
 }
 
 FormParts cutForm(FormCut how, QStringView form)
@@ -128,7 +130,7 @@ FormParts cutForm(FormCut how, QStringView form)
 bool regularFormHolds(FormCut how, bool lastWordParts, bool bothCount, QStringView form, QStringView word)
 {
     if ((lastWordParts ? lastWord(form) : form) == word) return true;
-    const qsizetype comma = how.twoForms && bothCount ? form.indexOf(QLatin1String(", ")) : -1;
+    const qsizetype comma = how.guessBoth && bothCount ? form.indexOf(QLatin1String(", ")) : -1;
     if (comma < 0) return false;
     const QStringView first = str::trim(form.left(comma));
     return (lastWordParts ? lastWord(first) : first) == word;
