@@ -411,6 +411,7 @@ TFrenchEngine::TFrenchEngine() : TEngine(lgFra) { out.language = lgFra; }
 
 const TConjugation& TFrenchEngine::conjugate(const TConjugationRequest& request)
 {
+    rowAuxiliary = request.auxiliary;
     return kit::conjugateInto(*this, out, request, funcConjugateFra, writeResultFieldsFra);
 }
 

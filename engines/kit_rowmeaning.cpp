@@ -115,6 +115,16 @@ TPersonsOfMeaning personsOfRow(TLanguage lang, const QStringList& row)
     return TPersonsOfMeaning::All;
 }
 
+TRowAuxiliary auxiliaryOfRow(TLanguage lang, const QStringList& row)
+{
+    if (lang < 0 || lang >= LanguageCount || rowBeSection(lang).isEmpty()) return TRowAuxiliary::OfVerb;
+    const QStringList& headers = settingsSectionHeaders(lang);
+    const bool be = listNamesRow(lang, sectionList(lang, int(headers.indexOf(rowBeHeader(lang)))), row);
+    const bool have = listNamesRow(lang, sectionList(lang, int(headers.indexOf(rowHaveHeader(lang)))), row);
+    if (be == have) return TRowAuxiliary::OfVerb;
+    return be ? TRowAuxiliary::Be : TRowAuxiliary::Have;
+}
+
 void keepThirdPersons(TPersonForms& forms, std::array<bool, PersonCount>* marks)
 {
     for (int p : {0, 1, 3, 4}) {
