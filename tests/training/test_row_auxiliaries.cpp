@@ -195,8 +195,10 @@ const Judged* judged(TLanguage lang, const QString& entry)
 // auxiliary keeps its table's. Every row whose table takes both is judged.
 TEST_F(TrainingTest, EveryShippedRowTakesTheAuxiliaryOfItsMeaning)
 {
-    const std::vector<QStringList> rows = TestEnv::shippedVerbRows();
-    ASSERT_GE(rows.size(), 400u);
+    // Each row once, though several verb sets hold it.
+    const std::vector<QStringList> shipped = TestEnv::shippedVerbRows();
+    ASSERT_GE(shipped.size(), 400u);
+    const std::set<QStringList> rows(shipped.begin(), shipped.end());
     std::set<std::pair<TLanguage, QString>> seen;
     for (const TLanguage lang : TwoAuxiliaries) {
         const std::vector<Cell> cells = cellsOf(lang);
@@ -212,6 +214,8 @@ TEST_F(TrainingTest, EveryShippedRowTakesTheAuxiliaryOfItsMeaning)
                 const Judged* j = judged(lang, entry);
                 bool both = false;
                 for (size_t i = 0; i < cells.size(); ++i) {
+                    // (A cell the row's meaning lacks: succedere = happen.)
+                    if (trained[i] == QLatin1String("-")) continue;
                     const std::vector<Aux> alone = auxiliariesOf(lang, table[i]), asked = auxiliariesOf(lang, trained[i]);
                     if (!takesBoth(alone)) {
                         EXPECT_EQ(asked, alone) << trained[i].toStdString();
@@ -294,7 +298,13 @@ TEST_F(TrainingTest, TheCheckNamesTheAuxiliaryOfTheRow)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.verb) + " = " + c.motherVerb);
         useLanguages(c.mother, c.training, {QString::fromUtf8(c.motherVerb)}, {QString::fromUtf8(c.verb)});
+        // The whole row, as the verb file holds it.
+        for (const QStringList& shipped : TestEnv::shippedVerbRows())
+            if (shipped.value(c.training) == QString::fromUtf8(c.verb) && shipped.value(c.mother) == QString::fromUtf8(c.motherVerb))
+                for (TLanguage l : AllLanguages) session.Verbs.VerbLists[l] = QStringList{shipped.value(l)};
         const QStringList row = verbRowOf(session.Verbs.VerbLists, 0);
+        ASSERT_EQ(row.size(), LanguageCount);
+        ASSERT_FALSE(row.value(lgLat).isEmpty());
         EXPECT_EQ(auxiliaryLabel(c.training, QString::fromUtf8(c.verb), false, row), QString::fromUtf8(c.aux));
         EXPECT_TRUE(auxiliaryLabel(c.training, QString::fromUtf8(c.verb), false).contains(QLatin1Char('/')));
 
@@ -309,11 +319,12 @@ TEST_F(TrainingTest, TheCheckNamesTheAuxiliaryOfTheRow)
         EXPECT_EQ(cs.Grade, gradeRight);
         EXPECT_FALSE(cs.CheckInfoText.contains(QString::fromUtf8(c.other))) << cs.CheckInfoText.toStdString();
     }
-    // fahren = drive: both, sein first, each right.
+    // fahren = drive: both, sein first, each a right variant, both right.
     useLanguages(lgEng, lgGer, {"drive"}, {"fahren"});
     EXPECT_EQ(auxiliaryLabel(lgGer, "fahren", false, verbRowOf(session.Verbs.VerbLists, 0)), QStringLiteral("sein/haben"));
     for (const char* answer : {"ich bin gefahren", "ich habe gefahren"})
-        EXPECT_EQ(funcCheckAnswer(session, answer, 0, 0, 4, 0, true).Grade, gradeRight) << answer;
+        EXPECT_EQ(funcCheckAnswer(session, answer, 0, 0, 4, 0, true).Grade, gradePartly) << answer;
+    EXPECT_EQ(funcCheckAnswer(session, "ich bin gefahren, habe gefahren", 0, 0, 4, 0, true).Grade, gradeRight);
     // A wrong form of the row's own auxiliary is explained as before.
     useLanguages(lgEng, lgFra, {"go out"}, {"sortir"});
     const TCheckState cs = funcCheckAnswer(session, "je suis sortis", 0, 0, 4, 0, true);
