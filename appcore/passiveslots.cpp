@@ -2,7 +2,6 @@
 
 #include "appcore/optionstore.h"
 #include "appcore/settings.h"
-#include "engines/kit_rowmeaning.h"
 #include "engines/langmodule.h"
 #include "language/strutil.h"
 
@@ -295,8 +294,7 @@ QStringList verbRowOf(const std::array<QStringList, LanguageCount>& lists, int i
 
 bool funcRowListedWithoutPassive(TLanguage lang, const QStringList& row)
 {
-    if (lang < 0 || lang >= LanguageCount) return false;
-    return kit::listNamesRow(lang, sectionList(lang, int(settingsSectionHeaders(lang).indexOf(noPassiveHeader(lang)))), row);
+    return rowDecisions(lang, row).withoutPassive;
 }
 
 bool funcRowHasPassive(TLanguage lang, const QStringList& row)

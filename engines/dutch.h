@@ -146,6 +146,7 @@ private:
     QString StrongEntryVowelsDut;
     TTopicFactsDut TopicFactsDut;
     bool m_passive = false;        // the voice of the forms under way
+    TRowAuxiliary m_rowAuxiliary = TRowAuxiliary::OfVerb;   // the request's, for a verb of both
     dutindex::Auxiliary m_auxiliary{};   // of the active forms under way
     // "geboren worden": the complement is a participle, and the compound
     // tenses are those of a passive (is geboren).

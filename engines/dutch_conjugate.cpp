@@ -929,6 +929,7 @@ const TConjugation& TDutchEngine::conjugate(const TConjugationRequest& request)
     r.forms = FormsDut;
     r.patternObject = nullptr;
     m_passive = request.voice == vcPassive;
+    m_rowAuxiliary = request.auxiliary;
     m_stem.clear();
     m_stemBeside.clear();
     r.ok = conjugateVerb(request.verb, request.showErrors, request.showHints, request.masculine, request.withPattern);
@@ -1104,6 +1105,10 @@ bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Show
     if (!ComplementDut.isEmpty() && dutindex::takesBoth(m_auxiliary) &&
         !ComplementDut.startsWith(QLatin1String("naar ")) && !dutindex::isParticleOfDirection(ComplementDut))
         m_auxiliary = Auxiliary::hebben;
+    // A training row's meaning takes one of the two (trekken = pull: heeft
+    // getrokken; trouwen = get married: is getrouwd).
+    if (dutindex::takesBoth(m_auxiliary) && m_rowAuxiliary != TRowAuxiliary::OfVerb)
+        m_auxiliary = m_rowAuxiliary == TRowAuxiliary::Be ? Auxiliary::zijn : Auxiliary::hebben;
     m_result.auxiliary = dutindex::auxiliaryName(m_auxiliary);
     // A participle before worden makes a passive of the entry (geboren
     // worden: is geboren; but ziek, verliefd, verkouden worden: is ziek

@@ -414,6 +414,7 @@ TFrenchEngine::TFrenchEngine() : TEngine(lgFra) { out.language = lgFra; }
 const TConjugation& TFrenchEngine::conjugate(const TConjugationRequest& request)
 {
     thirdPersonsOnly = false;
+    rowAuxiliary = request.auxiliary;
     return kit::conjugateInto(*this, out, request, funcConjugateFra, writeResultFieldsFra);
 }
 

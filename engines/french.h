@@ -74,6 +74,7 @@ public:
     // The expanded double form formView last handed out.
     QString expandedView;
     bool passive = false;         // the voice of the forms under way
+    TRowAuxiliary rowAuxiliary = TRowAuxiliary::OfVerb;   // the request's, for a verb of both
     bool withPattern = false;     // the run builds the pattern object
     TVerbExtension patternObject;
 

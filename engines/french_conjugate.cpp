@@ -438,6 +438,10 @@ bool funcConjugateFra(TFrenchEngine& e, const QString& VerbIn, bool ShowErrors, 
     }
     if (e.reflexive || e.passive) e.perfectAuxiliary = QStringLiteral("être");
     else e.perfectAuxiliary = funcGetAuxiliaryFra(infinitive, e.complement);
+    // A training row's meaning takes one of the two (sortir = go out: je
+    // suis sorti; passer = spend: j'ai passé).
+    if (e.perfectAuxiliary.contains(QLatin1Char('/')) && e.rowAuxiliary != TRowAuxiliary::OfVerb)
+        e.perfectAuxiliary = e.rowAuxiliary == TRowAuxiliary::Be ? QStringLiteral("être") : QStringLiteral("avoir");
     // A verb with both auxiliaries has the forms of the first one in its
     // cells and those of the second beside them (suis monté, ai monté); its
     // participle agrees once both are known (step 16).

@@ -140,6 +140,7 @@ private:
     std::pair<QString, QString> Konj2BesideGer;
     bool m_passive = false;        // the voice of the forms under way
     bool m_otherToo = false;       // the compound tenses take the other auxiliary beside the first
+    TRowAuxiliary m_rowAuxiliary = TRowAuxiliary::OfVerb;   // the request's, for a verb of both
     const SecondWay* m_second = nullptr;   // while addSecondForms conjugates the second way
     TVerbExtension m_pattern;      // built when the request asks for it
 };

@@ -751,6 +751,7 @@ const TConjugation& TGermanEngine::conjugate(const TConjugationRequest& request)
     r.forms = FormsGer;
     r.patternObject = nullptr;
     m_passive = request.voice == vcPassive;
+    m_rowAuxiliary = request.auxiliary;
     r.ok = conjugateVerb(request.verb, request.showErrors, request.showHints, request.masculine, request.withPattern);
     // Two verbs behind one infinitive, or one verb with two conjugations,
     // show both, the first one's forms first. hängen is strong where
@@ -1030,6 +1031,12 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
     if (!ComplementGer.isEmpty() &&
         (auxiliary == gerindex::Auxiliary::seinOrHaben || auxiliary == gerindex::Auxiliary::habenAndSein))
         gerindex::listedAuxiliary(ComplementGer + QLatin1Char(' ') + inf, auxiliary);
+    // A training row's meaning takes one of the two (folgen = follow: ist
+    // gefolgt; ziehen = pull: hat gezogen).
+    if (auxiliary == gerindex::Auxiliary::seinOrHaben || auxiliary == gerindex::Auxiliary::habenAndSein) {
+        if (m_rowAuxiliary == TRowAuxiliary::Be) auxiliary = gerindex::Auxiliary::sein;
+        else if (m_rowAuxiliary == TRowAuxiliary::Have) auxiliary = gerindex::Auxiliary::haben;
+    }
     m_otherToo = !m_passive && (auxiliary == gerindex::Auxiliary::seinOrHaben || auxiliary == gerindex::Auxiliary::habenAndSein);
     m_result.auxiliary = m_passive ? QStringLiteral("sein") : gerindex::auxiliaryName(auxiliary);
     // Behind two particles the strong verb is looked up behind the first:

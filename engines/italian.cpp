@@ -261,6 +261,7 @@ TItalianEngine::TItalianEngine() : TEngine(lgIta) { out.language = lgIta; }
 
 const TConjugation& TItalianEngine::conjugate(const TConjugationRequest& request)
 {
+    rowAuxiliary = request.auxiliary;
     return kit::conjugateInto(*this, out, request, funcConjugateIta, writeResultFieldsIta);
 }
 

@@ -68,6 +68,7 @@ public:
     bool pronominalCi = false;          // -rcela: not reflexive, "ce la" in every person
     QString complement;                 // the words after the verb ("via" of "andare via")
     bool passive = false;         // the voice of the forms under way
+    TRowAuxiliary rowAuxiliary = TRowAuxiliary::OfVerb;   // the request's, for a verb of both
     bool withPattern = false;     // the run builds the pattern object
     TVerbExtension patternObject;
 

@@ -515,6 +515,10 @@ bool funcConjugateIta(TItalianEngine& e, const QString& Verb, bool ShowErrors, b
     }
     if (e.reflexive || e.passive) e.perfectAuxiliary = QStringLiteral("essere");
     else e.perfectAuxiliary = funcGetAuxiliaryIta(base, e.complement);
+    // A training row's meaning takes one of the two (salire = rise: sono
+    // salito; finire = finish: ho finito).
+    if (e.perfectAuxiliary.contains(QLatin1Char('/')) && e.rowAuxiliary != TRowAuxiliary::OfVerb)
+        e.perfectAuxiliary = e.rowAuxiliary == TRowAuxiliary::Be ? QStringLiteral("essere") : QStringLiteral("avere");
     // farcela keeps the first auxiliary of its verb alone (ce l'ho fatta).
     if (e.pronominalCi && e.perfectAuxiliary.contains(QLatin1Char('/')))
         e.perfectAuxiliary = e.perfectAuxiliary.left(e.perfectAuxiliary.indexOf(QLatin1Char('/')));

@@ -3,6 +3,7 @@
 #include "engines/enginekit.h"
 #include "engines/langmodule.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <array>
@@ -113,6 +114,57 @@ TPersonsOfMeaning personsOfRow(TLanguage lang, const QStringList& row)
     if (alone == TPersonsOfMeaning::NoImperative) return alone;
     if (listNamesRow(lang, sectionList(lang, sectionOf(lang, false)), row)) return TPersonsOfMeaning::NoImperative;
     return TPersonsOfMeaning::All;
+}
+
+namespace {
+// The lists of the rows of each auxiliary, their entries by verb (the
+// meanings each names), built again when a list was loaded or replaced
+// since: every conjugation of a training row looks the row up.
+struct RowAuxiliaryLists {
+    QStringList be, have;
+    QHash<QString, QStringList> beByVerb, haveByVerb;
+    bool built = false;
+};
+
+const RowAuxiliaryLists& rowAuxiliaryLists(TLanguage lang)
+{
+    static std::array<RowAuxiliaryLists, LanguageCount> all;
+    RowAuxiliaryLists& x = all[lang];
+    const QStringList& headers = settingsSectionHeaders(lang);
+    const QStringList& be = sectionList(lang, int(headers.indexOf(rowBeHeader(lang))));
+    const QStringList& have = sectionList(lang, int(headers.indexOf(rowHaveHeader(lang))));
+    if (x.built && x.be.isSharedWith(be) && x.have.isSharedWith(have)) return x;
+    x.be = be;
+    x.have = have;
+    auto index = [lang](const QStringList& list, QHash<QString, QStringList>& byVerb) {
+        byVerb.clear();
+        QString verb, meaning;
+        for (const QString& entry : list)
+            if (splitRowEntry(entry, &verb, &meaning)) byVerb[comparableVerb(lang, verb)] << meaning;
+    };
+    index(be, x.beByVerb);
+    index(have, x.haveByVerb);
+    x.built = true;
+    return x;
+}
+} // namespace
+
+TRowAuxiliary auxiliaryOfRow(TLanguage lang, const QStringList& row)
+{
+    if (lang < 0 || lang >= LanguageCount || lang >= row.size() || rowBeSection(lang).isEmpty()) return TRowAuxiliary::OfVerb;
+    const RowAuxiliaryLists& x = rowAuxiliaryLists(lang);
+    if (x.beByVerb.isEmpty() && x.haveByVerb.isEmpty()) return TRowAuxiliary::OfVerb;
+    const QString own = comparableVerb(lang, row[lang]);
+    auto names = [&](const QHash<QString, QStringList>& byVerb) {
+        const auto it = byVerb.constFind(own);
+        if (it == byVerb.constEnd()) return false;
+        for (TLanguage other : AllLanguages)
+            if (other != lang && other < row.size() && it->contains(comparableVerb(other, row[other]))) return true;
+        return false;
+    };
+    const bool be = names(x.beByVerb), have = names(x.haveByVerb);
+    if (be == have) return TRowAuxiliary::OfVerb;
+    return be ? TRowAuxiliary::Be : TRowAuxiliary::Have;
 }
 
 void keepThirdPersons(TPersonForms& forms, std::array<bool, PersonCount>* marks)

@@ -7,7 +7,11 @@
 // de", to do without, is another verb and keeps its persons); or the verb
 // in the meaning of one row of the verb file, "kosten = cost", where the
 // verb alone has another meaning that keeps them (kosten = taste: koste
-// mal!). Such an entry concerns the trainings' row alone.
+// mal!). Such an entry concerns the trainings' row alone. So do the
+// entries of the lists of the rows of each auxiliary, which name rows only:
+// of a verb whose table takes both auxiliaries, the one of the row's
+// meaning (sortir = go out: je suis sorti; passer = spend: j'ai passé).
+#include "engines/langmodule.h"
 #include "language/conjresults.h"
 #include "language/languages.h"
 
@@ -42,6 +46,12 @@ bool listNamesRow(TLanguage lang, const QStringList& list, const QStringList& ro
 TPersonsOfMeaning personsOfRow(TLanguage lang, const QStringList& row);
 
 inline bool givesNoOrder(TPersonsOfMeaning m) { return m != TPersonsOfMeaning::All; }
+
+// German, Dutch, French, Italian: the auxiliary of the row's meaning for
+// the row's entry of lang, by the lists of the rows of each auxiliary
+// (folgen = follow: be; passer = spend: have). OfVerb where neither names
+// the row, or both do.
+TRowAuxiliary auxiliaryOfRow(TLanguage lang, const QStringList& row);
 
 // The first and second persons of forms, singular and plural, become "-"
 // and lose their irregular marks (when given): a verb of the third person

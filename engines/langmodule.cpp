@@ -98,14 +98,9 @@ std::array<kit::TPersonsOfMeaning, LanguageCount>& rowMeanings()
 }
 } // namespace
 
-bool funcConjugateRow(TLanguage lang, const QStringList& row, TVoice voice, bool showErrors, bool showHints, bool masculine)
-{
-    const bool ok = funcConjugate(lang, row.value(lang), voice, showErrors, showHints, masculine);
-    if (lang >= 0 && lang < LanguageCount) rowMeanings()[lang] = kit::personsOfRow(lang, row);
-    return ok;
-}
-
-bool funcConjugate(TLanguage lang, const QString& verb, TVoice voice, bool showErrors, bool showHints, bool masculine)
+namespace {
+bool conjugateWith(TLanguage lang, const QString& verb, TVoice voice, bool showErrors, bool showHints, bool masculine,
+                   TRowAuxiliary auxiliary)
 {
     if (lang >= 0 && lang < LanguageCount) rowMeanings()[lang] = kit::TPersonsOfMeaning::All;
     TConjugationRequest rq;
@@ -114,7 +109,33 @@ bool funcConjugate(TLanguage lang, const QString& verb, TVoice voice, bool showE
     rq.showErrors = showErrors;
     rq.showHints = showHints;
     rq.masculine = masculine;
+    rq.auxiliary = auxiliary;
     return languageEngine(lang).conjugate(rq).ok;
+}
+} // namespace
+
+bool funcConjugateRow(TLanguage lang, const QStringList& row, TVoice voice, bool showErrors, bool showHints, bool masculine)
+{
+    const bool ok = conjugateWith(lang, row.value(lang), voice, showErrors, showHints, masculine, kit::auxiliaryOfRow(lang, row));
+    if (lang >= 0 && lang < LanguageCount) rowMeanings()[lang] = kit::personsOfRow(lang, row);
+    return ok;
+}
+
+bool funcConjugate(TLanguage lang, const QString& verb, TVoice voice, bool showErrors, bool showHints, bool masculine)
+{
+    return conjugateWith(lang, verb, voice, showErrors, showHints, masculine, TRowAuxiliary::OfVerb);
+}
+
+TRowDecisions rowDecisions(TLanguage lang, const QStringList& row)
+{
+    TRowDecisions d;
+    if (lang < 0 || lang >= LanguageCount) return d;
+    d.withoutPassive = kit::listNamesRow(lang, sectionList(lang, int(settingsSectionHeaders(lang).indexOf(noPassiveHeader(lang)))), row);
+    const kit::TPersonsOfMeaning persons = kit::personsOfRow(lang, row);
+    d.noImperative = kit::givesNoOrder(persons);
+    d.thirdPersonOnly = persons == kit::TPersonsOfMeaning::ThirdOnly;
+    d.auxiliary = kit::auxiliaryOfRow(lang, row);
+    return d;
 }
 
 namespace {
@@ -167,6 +188,16 @@ QString funcGetPronoun(TLanguage lang, const QString& form, TMode mode, TPerson 
 QString funcGetAuxiliary(TLanguage lang, const QString& verb)
 {
     return languageEngine(lang).auxiliary(verb);
+}
+
+QString funcGetRowAuxiliary(TLanguage lang, const QStringList& row)
+{
+    const QString aux = funcGetAuxiliary(lang, row.value(lang));
+    const TRowAuxiliary choice = kit::auxiliaryOfRow(lang, row);
+    if (choice == TRowAuxiliary::OfVerb || !aux.contains(QLatin1Char('/'))) return aux;
+    const TAuxiliaryDescription& names = languageDescription(lang).auxiliaries;
+    const char* name = choice == TRowAuxiliary::Be ? names.be : names.have;
+    return name ? QString::fromUtf8(name) : aux;
 }
 
 QString funcGetSpecials(TLanguage lang, const QString& verb)
@@ -242,10 +273,33 @@ QString noImperativeHeader(TLanguage lang) { return QLatin1Char('[') + noImperat
 
 QString thirdPersonOnlyHeader(TLanguage lang) { return QLatin1Char('[') + thirdPersonOnlySection(lang) + QLatin1Char(']'); }
 
+namespace {
+// The rows' auxiliaries: be, have; none for a language of one auxiliary.
+const char* const RowAuxiliarySections[LanguageCount][2] = {
+    {"ZEILE_MIT_SEIN", "ZEILE_MIT_HABEN"}, {"REGEL_MET_ZIJN", "REGEL_MET_HEBBEN"}, {nullptr, nullptr},
+    {"LIGNE_AVEC_ÊTRE", "LIGNE_AVEC_AVOIR"}, {"RIGA_CON_ESSERE", "RIGA_CON_AVERE"}, {nullptr, nullptr},
+    {nullptr, nullptr},                    {nullptr, nullptr}};
+
+QString rowAuxiliarySection(TLanguage lang, int which)
+{
+    return lang >= 0 && lang < LanguageCount && RowAuxiliarySections[lang][which]
+               ? QString::fromUtf8(RowAuxiliarySections[lang][which])
+               : QString();
+}
+
+QString headerOf(const QString& section) { return section.isEmpty() ? QString() : QLatin1Char('[') + section + QLatin1Char(']'); }
+} // namespace
+
+QString rowBeSection(TLanguage lang) { return rowAuxiliarySection(lang, 0); }
+QString rowHaveSection(TLanguage lang) { return rowAuxiliarySection(lang, 1); }
+QString rowBeHeader(TLanguage lang) { return headerOf(rowBeSection(lang)); }
+QString rowHaveHeader(TLanguage lang) { return headerOf(rowHaveSection(lang)); }
+
 void addLaterSections(TLanguageModule& module)
 {
     const TLanguage lang = module.language;
     module.laterSections = {noPassiveHeader(lang), noImperativeHeader(lang), thirdPersonOnlyHeader(lang)};
+    if (!rowBeSection(lang).isEmpty()) module.laterSections << rowBeHeader(lang) << rowHaveHeader(lang);
     module.sectionHeaders << module.laterSections;
 }
 

@@ -126,6 +126,12 @@ const TLanguageDescription& languageDescription(TLanguage lang);
 
 // ---- Engines ---------------------------------------------------------------------
 
+// The auxiliary of a training row's meaning, for a verb whose table takes
+// both: the verb's own (both, as the table shows them; also where its
+// meaning has both: fahren = drive), "be" alone (sein, zijn, être,
+// essere), or "have" alone (haben, hebben, avoir, avere).
+enum class TRowAuxiliary : unsigned char { OfVerb, Be, Have };
+
 // What a conjugation is asked.
 struct TConjugationRequest {
     QString verb;
@@ -137,6 +143,12 @@ struct TConjugationRequest {
     // description); only the pattern window and the views that show its
     // description ask for it.
     bool withPattern = false;
+    // German, Dutch, French, Italian: of a verb that takes both auxiliaries
+    // in its table, the one of a training row's meaning (folgen = follow:
+    // ist gefolgt; sortir = go out: je suis sorti). Every compound form then
+    // takes that one alone, as a verb with it alone does. A verb of one
+    // auxiliary keeps it.
+    TRowAuxiliary auxiliary = TRowAuxiliary::OfVerb;
 };
 
 // A language's engine: its working state and the conjugation over it.
@@ -208,7 +220,22 @@ bool funcConjugate(TLanguage lang, const QString& verb, TVoice voice, bool showE
 // meaning lacks where an entry "verb = meaning" of the settings lists names
 // the row (kosten = cost: no imperative; succedere = happen: the third
 // persons only), the verb's table keeping them. Until the next conjugation.
+// The compound forms of a verb with both auxiliaries take the one of the
+// row's meaning where a list names the row (sortir = go out: être alone).
 bool funcConjugateRow(TLanguage lang, const QStringList& row, TVoice voice, bool showErrors, bool showHints, bool masculine);
+
+// What the settings lists decide of the row's entry of lang in the meaning
+// of its row (row: one entry a language, as the verb file holds it), by
+// the entries that name the verb alone or the row ("verb = meaning").
+struct TRowDecisions {
+    bool withoutPassive = false;    // listed without a personal passive in this meaning (voler = fly)
+    bool noImperative = false;      // no imperative (kosten = cost), or the third person only
+    bool thirdPersonOnly = false;   // the third persons alone (succedere = happen)
+    // The auxiliary of the row's meaning where the verb's table takes both
+    // (folgen = follow: sein; passer = spend: avoir).
+    TRowAuxiliary auxiliary = TRowAuxiliary::OfVerb;
+};
+TRowDecisions rowDecisions(TLanguage lang, const QStringList& row);
 QString funcGetForm(TLanguage lang, TMode mode, TTense tense, TPerson person);
 // The form as a view, valid until the next funcFormView or conjugation.
 QStringView funcFormView(TLanguage lang, TMode mode, TTense tense, TPerson person);
@@ -216,6 +243,10 @@ QString funcGetPronoun(TLanguage lang, const QString& form, TMode mode, TPerson 
 // German, Dutch, French, Italian: the perfect auxiliary; English: the
 // American spelling (funcUsSpellingEng); the others: empty.
 QString funcGetAuxiliary(TLanguage lang, const QString& verb);
+// The same of the row's entry of lang in the meaning of its row: of a verb
+// whose table takes both, the one of that meaning where a list names the
+// row (sortir = go out: "être"; the table's "être/avoir" otherwise).
+QString funcGetRowAuxiliary(TLanguage lang, const QStringList& row);
 // German, Dutch, English take no verb; the others compare it with the irregular model.
 QString funcGetSpecials(TLanguage lang, const QString& verb);
 int funcGetHelpContext(TLanguage lang, const QString& topicName);
@@ -248,9 +279,19 @@ QString noImperativeSection(TLanguage lang);
 QString thirdPersonOnlySection(TLanguage lang);
 QString noImperativeHeader(TLanguage lang);
 QString thirdPersonOnlyHeader(TLanguage lang);
+// German, Dutch, French and Italian: the sections of the rows whose
+// meaning takes one auxiliary of a verb with both, each entry "verb =
+// meaning" (folgen = follow, sortir = go out: be; ziehen = pull, passer =
+// spend: have). Without brackets: "ZEILE_MIT_SEIN", "ZEILE_MIT_HABEN"; empty
+// for a language without two auxiliaries.
+QString rowBeSection(TLanguage lang);
+QString rowHaveSection(TLanguage lang);
+QString rowBeHeader(TLanguage lang);
+QString rowHaveHeader(TLanguage lang);
 // Appends the sections every language's settings file ends with (no
-// passive, no imperative, third person only) to a descriptor's headers and
-// names them as the sections that came later.
+// passive, no imperative, third person only, and where the language has two
+// auxiliaries the rows of each) to a descriptor's headers and names them as
+// the sections that came later.
 void addLaterSections(TLanguageModule& module);
 
 // ---- The settings files ---------------------------------------------------------------

@@ -484,6 +484,38 @@ TVerbinfoList thirdPersonOnlyList(TLanguage lang)
                  QStringLiteral("); the table keeps all forms.")}};
 }
 
+// German, Dutch, French, Italian: the rows in whose meaning a verb whose
+// table takes both auxiliaries takes one alone (be: folgen = follow; have:
+// ziehen = pull), each entry "verb = the row's entry of another language".
+TVerbinfoList rowAuxiliaryList(TLanguage lang, bool be)
+{
+    static const char* const auxiliaries[LanguageCount][2] = {
+        {"sein", "haben"}, {"zijn", "hebben"}, {nullptr, nullptr}, {"être", "avoir"},
+        {"essere", "avere"}, {nullptr, nullptr}, {nullptr, nullptr}, {nullptr, nullptr}};
+    static const char* const examples[LanguageCount][2] = {
+        {"folgen = follow", "ziehen = pull"}, {"trouwen = get married", "trekken = pull"}, {nullptr, nullptr},
+        {"sortir = go out", "passer = spend"}, {"salire = rise", "finire = finish"}, {nullptr, nullptr},
+        {nullptr, nullptr}, {nullptr, nullptr}};
+    const QString aux = QLatin1Char('\'') + QString::fromUtf8(auxiliaries[lang][be ? 0 : 1]) + QLatin1Char('\'');
+    const QString e = QString::fromUtf8(examples[lang][be ? 0 : 1]);
+    const QString upper = QString::fromUtf8(auxiliaries[lang][be ? 0 : 1]).toUpper();
+    return {be ? rowBeSection(lang) : rowHaveSection(lang),
+            QStringLiteral("ROW_WITH_") + upper,
+            TVerbinfoKind::OneColumn,
+            {QStringLiteral("Zeilen mit ") + aux},
+            {QStringLiteral("Rows with ") + aux},
+            {QStringLiteral("Zeilen der Verbliste, in deren Bedeutung ein Verb mit beiden Hilfsverben nur ") + aux +
+                 QStringLiteral(" hat, jede mit"),
+             QStringLiteral("dem Eintrag einer anderen Sprache in dieser Zeile (z.B. ") + e +
+                 QStringLiteral("). Das Training fragt dort nur die Formen mit"),
+             aux + QStringLiteral(" ab; die Tabelle zeigt beide. Hat die Bedeutung beide, steht die Zeile in keiner der zwei Listen.")},
+            {QStringLiteral("Rows of the verb list in whose meaning a verb of both auxiliaries takes ") + aux +
+                 QStringLiteral(" alone, each with"),
+             QStringLiteral("the row's entry of another language (e.g. ") + e + QStringLiteral("). The training asks the forms with ") +
+                 aux + QStringLiteral(" alone"),
+             QStringLiteral("there; the table shows both. Where the meaning has both, the row is in neither list.")}};
+}
+
 } // namespace
 
 const std::vector<TVerbinfoList>& verbinfoCatalogue(TLanguage lang)
@@ -499,6 +531,10 @@ const std::vector<TVerbinfoList>& verbinfoCatalogue(TLanguage lang)
             c[l].push_back(noPassiveList(l));
             c[l].push_back(noImperativeList(l));
             c[l].push_back(thirdPersonOnlyList(l));
+            if (!rowBeSection(l).isEmpty()) {
+                c[l].push_back(rowAuxiliaryList(l, true));
+                c[l].push_back(rowAuxiliaryList(l, false));
+            }
         }
         return c;
     }();

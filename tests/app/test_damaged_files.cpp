@@ -1026,16 +1026,19 @@ TEST_F(DamagedFiles, ASettingsFileWithEverySectionIsTakenAsItIs)
 }
 
 // The lists of verbs without a passive, without an imperative and of the
-// third person only came after the others: a user's file from before any of
-// them is whole, is not put aside, and takes the lists it lacks from the
-// installed copy, in every language (kosten has no passive, Hunger haben no
-// imperative, geschehen only the third persons).
+// third person only came after the others, and so did those of the rows of
+// each auxiliary (German, Dutch, French, Italian): a user's file from before
+// any of them is whole, is not put aside, and takes the lists it lacks from
+// the installed copy, in every language (kosten has no passive, Hunger haben
+// no imperative, geschehen only the third persons, folgen = follow sein).
 TEST_F(DamagedFiles, ASettingsFileFromBeforeTheLaterListsTakesThemFromTheInstalledCopy)
 {
     procPrepareIniFiles();
     for (const TLanguage lang : AllLanguages) {
         const QStringList& later = languageModule(lang).laterSections;
-        ASSERT_EQ(later, (QStringList{noPassiveHeader(lang), noImperativeHeader(lang), thirdPersonOnlyHeader(lang)}));
+        QStringList expected{noPassiveHeader(lang), noImperativeHeader(lang), thirdPersonOnlyHeader(lang)};
+        if (lang == lgGer || lang == lgDut || lang == lgFra || lang == lgIta) expected << rowBeHeader(lang) << rowHaveHeader(lang);
+        ASSERT_EQ(later, expected);
         QStringList lines;
         ASSERT_TRUE(readTextLines(installedSettingsFilePath(lang), lines).ok());
         procLoadSettings(lang);

@@ -995,6 +995,63 @@ TEST_F(TrainingQuestionTest, TheMotherTonguesAuxiliaryIsThatOfItsOwnVerb)
     EXPECT_TRUE(seen.count(QStringLiteral("parler")) && seen.count(QStringLiteral("aller")));
 }
 
+// A row whose meaning takes one auxiliary of a verb with both: the mother
+// tongue's cue and auxiliary label give it alone (folgen = follow: ich bin
+// gefolgt, not habe gefolgt = obeyed), in Training I, II and the test, and
+// so does the label of the training verb (sortir = go out: être).
+TEST_F(TrainingQuestionTest, TheCueAndLabelsOfARowGiveTheAuxiliaryOfItsMeaning)
+{
+    startTraining();
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smRandom; });
+    changeTrainingOptions([&](TTrainingOptions& o) { o.ShowAux1 = o.ShowAux2 = true; });
+    changeTrainingChoices([&](TTrainingChoices& tc) {
+        tc.ModeAllowed = {};
+        tc.TenseAllowed = {};
+        tc.ModeAllowed[0] = tc.TenseAllowed[0][4] = true;
+        tc.VerbformChoice = uiTexts().OnlyMale;
+    });
+    auto [w1, w2, multi] = openAllTrainings();
+    ASSERT_TRUE(w1 && w2 && multi);
+    setMotherLanguage(lgGer);
+    setTrainingLanguage(lgFra);
+    TVerbSet& v = sessionVerbSet();
+    for (auto& l : v.VerbLists) l.clear();
+    v.VerbLists[lgEng] = QStringList{"follow", "go out"};
+    v.VerbLists[lgGer] = v.MotherVerbs = QStringList{"folgen", "ausgehen"};
+    v.VerbLists[lgFra] = v.TrainingVerbs = QStringList{"suivre", "sortir"};
+    v.MotherVerbFlags = v.TrainingVerbFlags = QStringList{"0", "0"};
+    v.VerbRowCount = 2;
+    std::set<QString> seen;
+    for (int i = 0; i < 60 && seen.size() < 2; ++i) {
+        w1->procNextVerb(nullptr);
+        if (session().Person != 0) continue;
+        const QString verb = v.VerbLists[lgFra].value(session().Question.VerbIndex[0]);
+        seen.insert(verb);
+        if (verb == QLatin1String("suivre")) {
+            EXPECT_EQ(w1->LabelText->text(), QStringLiteral("ich bin gefolgt"));
+            EXPECT_EQ(w1->LabelAux1->text(), QStringLiteral("sein"));
+            EXPECT_EQ(w1->LabelAux2->text(), QStringLiteral("avoir"));
+        } else {
+            // The French engine holds the question's conjugation.
+            EXPECT_EQ(funcGetForm(lgFra, 0, 4, 0), QStringLiteral("suis sorti"));
+            EXPECT_EQ(w1->LabelAux2->text(), QStringLiteral("être"));
+        }
+    }
+    EXPECT_EQ(seen.size(), 2u);
+    for (int i = 0; i < 20; ++i) {
+        w2->procNextVerb(nullptr);
+        if (v.VerbLists[lgFra].value(session().Question.VerbIndex[1]) != QLatin1String("suivre")) continue;
+        EXPECT_EQ(w2->LabelText[0]->text(), QStringLiteral("ich bin gefolgt"));
+        break;
+    }
+    for (int i = 0; i < 40; ++i) {
+        multi->ButtonNextClick();
+        if (v.VerbLists[lgFra].value(session().Question.VerbIndex[2]) != QLatin1String("suivre")) continue;
+        EXPECT_FALSE(multi->LabelMother->text().contains(QStringLiteral("gefolgt, "))) << multi->LabelMother->text().toStdString();
+        EXPECT_TRUE(multi->LabelMother->text().contains(QStringLiteral("gefolgt"))) << multi->LabelMother->text().toStdString();
+    }
+}
+
 // Another verb set edited and saved in the editor, with No to training with
 // it: Training I and II keep their questions and the answers typed in them,
 // since the set that holds them did not change. A change of that set asks

@@ -71,7 +71,7 @@ QStringList row(const TVerbinfoGrid& g, int r)
 
 TEST(VerbinfoCatalogue, EveryListIsASectionOfItsLanguage)
 {
-    const int counts[LanguageCount] = {12, 15, 7, 10, 9, 13, 14, 11};
+    const int counts[LanguageCount] = {14, 17, 7, 12, 11, 13, 14, 11};
     for (TLanguage lang : AllLanguages) {
         EXPECT_EQ(int(verbinfoCatalogue(lang).size()), counts[lang]) << lang;
         for (const TVerbinfoList& l : verbinfoCatalogue(lang)) {
@@ -257,6 +257,26 @@ TEST_F(Verbinfos, SavingALaterListAFileLacksAddsItsSection)
                   section == thirdPersonOnlySection(lgGer) ? kit::TPersonsOfMeaning::ThirdOnly
                                                            : kit::TPersonsOfMeaning::NoImperative);
     }
+    // The rows of each auxiliary: a row moved from one list to the other is
+    // conjugated with its new auxiliary at once.
+    const QStringList follow{"folgen", "volgen", "follow"};
+    ASSERT_EQ(rowDecisions(lgGer, follow).auxiliary, TRowAuxiliary::Be);
+    env.writeFile(QStringLiteral("data/flexoro/flexoro_settings.ger"), older);
+    for (const QString& section : {rowBeSection(lgGer), rowHaveSection(lgGer)}) {
+        SCOPED_TRACE(section.toStdString());
+        EXPECT_FALSE(loadVerbinfoEntries(lgGer, section).isEmpty());
+        TVerbinfoGrid g;
+        const QString entry = section == rowBeSection(lgGer) ? "ziehen = pull" : "folgen = follow";
+        g.load(TVerbinfoKind::OneColumn, {entry});
+        ASSERT_EQ(saveVerbinfoSection(lgGer, section, g), TVerbinfoSave::Saved);
+        EXPECT_TRUE(fileText().startsWith(older));
+        EXPECT_TRUE(fileText().contains("[" + section + "]\r\n" + entry + "\r\n"));
+        EXPECT_EQ(loadVerbinfoEntries(lgGer, section), QStringList{entry});
+    }
+    EXPECT_EQ(rowDecisions(lgGer, follow).auxiliary, TRowAuxiliary::Have);
+    ASSERT_TRUE(funcConjugateRow(lgGer, follow, vcActive, false, false, true));
+    EXPECT_EQ(funcGetForm(lgGer, 0, 4, 0), QStringLiteral("habe gefolgt"));
+    EXPECT_EQ(rowDecisions(lgGer, {"ziehen", "trekken", "pull"}).auxiliary, TRowAuxiliary::Be);
     // Another section the file lacks is still refused.
     TVerbinfoGrid g;
     g.load(TVerbinfoKind::OneColumn, {"sich waschen"});

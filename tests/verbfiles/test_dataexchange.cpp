@@ -238,11 +238,11 @@ TEST_F(DataExchange, AnEntryNamingItsRowsMeaningGoesThroughEditorExportAndImport
 }
 
 // An import from before the lists that came later (no passive, no
-// imperative, third person only) says nothing of them: in every mode the
-// file keeps its own such list, and one the file lacks too is not written
-// empty, so that the installed copy's stays in force (coûter keeps no
-// imperative, se passer its third persons only). A list the import brings
-// is written.
+// imperative, third person only, the rows of each auxiliary) says nothing of
+// them: in every mode the file keeps its own such list, and one the file
+// lacks too is not written empty, so that the installed copy's stays in
+// force (coûter keeps no imperative, se passer its third persons only,
+// sortir = go out être). A list the import brings is written.
 TEST_F(DataExchange, AnImportFromBeforeTheLaterListsKeepsThem)
 {
     for (const TImportMode mode : {TImportMode::Compare, TImportMode::Append, TImportMode::Replace}) {
@@ -253,7 +253,9 @@ TEST_F(DataExchange, AnImportFromBeforeTheLaterListsKeepsThem)
         const int noPassive = int(headers.indexOf(noPassiveHeader(lgFra)));
         const int noImperative = int(headers.indexOf(noImperativeHeader(lgFra)));
         const int thirdOnly = int(headers.indexOf(thirdPersonOnlyHeader(lgFra)));
+        const int rowBe = int(headers.indexOf(rowBeHeader(lgFra)));
         const QStringList passiveBefore = sectionList(lgFra, noPassive);
+        ASSERT_TRUE(sectionList(lgFra, rowBe).contains("sortir = go out"));
         ASSERT_TRUE(sectionList(lgFra, noImperative).contains("coûter"));
         ASSERT_EQ(sectionList(lgFra, thirdOnly), QStringList{"se passer"});
 
@@ -262,6 +264,8 @@ TEST_F(DataExchange, AnImportFromBeforeTheLaterListsKeepsThem)
         readTextLines(env.dataDir() + "/flexoro_settings.fra", lines);
         EXPECT_FALSE(lines.contains(noImperativeHeader(lgFra)));
         EXPECT_FALSE(lines.contains(thirdPersonOnlyHeader(lgFra)));
+        EXPECT_FALSE(lines.contains(rowBeHeader(lgFra)));
+        EXPECT_TRUE(sectionList(lgFra, rowBe).contains("sortir = go out"));
         EXPECT_EQ(sectionList(lgFra, noPassive), passiveBefore);
         EXPECT_TRUE(sectionList(lgFra, noImperative).contains("coûter"));
         EXPECT_EQ(sectionList(lgFra, thirdOnly), QStringList{"se passer"});

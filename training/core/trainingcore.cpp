@@ -406,7 +406,7 @@ QString solutionLine(const QString& text, TMode mode)
     return mode == 5 ? text + QLatin1Char('!') : text;
 }
 
-QString auxiliaryLabel(TLanguage lang, const QString& verb, bool passive)
+QString auxiliaryLabel(TLanguage lang, const QString& verb, bool passive, const QStringList& row)
 {
     auto pick = [&](const QString& value, const char* first, const char* second) {
         // The auxiliaries are UTF-8 ("être"). A verb with both names them in
@@ -422,7 +422,7 @@ QString auxiliaryLabel(TLanguage lang, const QString& verb, bool passive)
     if (passive && aux.passive) return QString::fromUtf8(aux.passive);
     if (aux.reflexiveBe && lastVerbReflexive(lang)) return QString::fromUtf8(aux.be);
     if (!aux.be) return QString::fromUtf8(aux.have);
-    return pick(funcGetAuxiliary(lang, verb), aux.be, aux.have);
+    return pick(row.isEmpty() ? funcGetAuxiliary(lang, verb) : funcGetRowAuxiliary(lang, row), aux.be, aux.have);
 }
 
 // ---- Settings check ------------------------------------------------------------------------

@@ -79,8 +79,9 @@ QString fullPronoun(TLanguage lang, const QString& form, TMode mode, TPerson per
 // note for "-".
 QString solutionLine(const QString& text, TMode mode);
 // The auxiliary label of a verb in the active or passive voice ("-" for Latin
-// and for an unknown language).
-QString auxiliaryLabel(TLanguage lang, const QString& verb, bool passive);
+// and for an unknown language); given its row (one entry a language), the
+// auxiliary of the row's meaning (sortir beside go out: "être").
+QString auxiliaryLabel(TLanguage lang, const QString& verb, bool passive, const QStringList& row = {});
 
 // ---- Settings check -------------------------------------------------------------------
 

@@ -519,8 +519,9 @@ void singularPluralHint(TCheckState& cs, const QString& text)
     cs.PersonInfoText = text;
 }
 
-void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString& rawAnswer, const QString& verb, TMode mode, TTense tense,
-                            TPerson person, bool male, bool passive, const QString& strippedPronoun, const QString& solution)
+void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString& rawAnswer, const QString& verb,
+                            const QStringList& row, TMode mode, TTense tense, TPerson person, bool male, bool passive,
+                            const QString& strippedPronoun, const QString& solution)
 {
     const TLanguage lang = TLanguage(f.lang);
     TSearch s{f, verb, solution, male, mode, tense, person, person, mode};
@@ -561,7 +562,7 @@ void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString&
     };
     searchParts();
     if (!found) {
-        if (!funcConjugate(lang, s.infinitive, voiceOf(passive), false, false, !male)) return;
+        if (!funcConjugateRow(lang, row, voiceOf(passive), false, false, !male)) return;
         s.male = !male;
         searchParts();
         cs.GenderInfoText = QLatin1String(", ") + (s.male ? uiTexts().Male : uiTexts().Female);
@@ -642,7 +643,7 @@ void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString&
         const int rc = frenchEndingClass(rawLast), sc = frenchEndingClass(solLast);
         static const int cut[4] = {0, 1, 1, 2};
         if (str::dropLast(rawLast, cut[rc]) == str::dropLast(solLast, cut[sc]) && rc != sc) {
-            const bool etre = auxiliaryOfPart(funcGetAuxiliary(lgFra, s.infinitive), tried) == QStringLiteral("être") ||
+            const bool etre = auxiliaryOfPart(funcGetRowAuxiliary(lgFra, row), tried) == QStringLiteral("être") ||
                               lastVerbReflexive(lgFra) || passive;
             singularPluralHint(cs, etre ? QStringLiteral("singular/plural")
                                     : uiText("singular/plural + avoir-Verb", "singular/plural + avoir-verb"));
@@ -655,7 +656,7 @@ void procExplainWrongAnswer(TCheckState& cs, const TLangFacts& f, const QString&
         const QChar end = str::last(rawAnswer);
         if (str::dropLast(rawLast, 1) == str::dropLast(solLast, 1) &&
             (end == QLatin1Char('a') || end == QLatin1Char('o') || end == QLatin1Char('e') || end == QLatin1Char('i'))) {
-            const bool essere = auxiliaryOfPart(funcGetAuxiliary(lgIta, s.infinitive), tried) == QStringLiteral("essere") ||
+            const bool essere = auxiliaryOfPart(funcGetRowAuxiliary(lgIta, row), tried) == QStringLiteral("essere") ||
                                 lastVerbReflexive(lgIta) || passive;
             singularPluralHint(cs, essere ? QStringLiteral("singular/plural")
                                       : uiText("singular/plural + avere-Verb", "singular/plural + avere-verb"));
@@ -862,6 +863,30 @@ uint8_t gradeAnswer(TCheckState& cs, QString& answer, QString& stripped, const T
     return grade;
 }
 
+// Whether the answer is the cell's form of the verb alone with the auxiliary
+// its row's meaning lacks (j'ai sorti in the row of go out, ich habe
+// gefolgt in that of follow): the explanation then names the row's
+// auxiliary. The engine holds the row's conjugation again afterwards.
+bool otherAuxiliaryGiven(TCheckState& cs, const TLangFacts& f, const QString& answerIn, const QStringList& row, TMode Mode,
+                         TTense Tense, TPerson Person, bool Male, bool passive)
+{
+    const TLanguage lang = TLanguage(f.lang);
+    if (rowDecisions(lang, row).auxiliary == TRowAuxiliary::OfVerb) return false;
+    const QString verb = row.value(lang);
+    bool alone = false;
+    if (funcConjugate(lang, verb, voiceOf(passive), false, false, Male)) {
+        TCheckState probe;
+        QString answer, stripped;
+        alone = gradeAnswer(probe, answer, stripped, f, answerIn, cellSolution(f, verb, Mode, Tense, Person, Male)) != gradeWrong;
+    }
+    funcConjugateRow(lang, row, voiceOf(passive), false, false, Male);
+    if (!alone) return false;
+    cs.CheckResultColor = TTextColor::Blue;
+    cs.CheckResultText = uiText("falsches Hilfsverb: in dieser Bedeutung mit '%1'", "wrong auxiliary: in this meaning with '%1'")
+                             .arg(funcGetRowAuxiliary(lang, row));
+    return true;
+}
+
 } // namespace
 
 QString formWithPronouns(TLanguage lang, const QString& pronoun, const QString& form, TMode mode, TPerson person, bool male)
@@ -906,7 +931,8 @@ TCheckState funcCheckAnswer(const TTrainingSession& Session, const QString& type
     if (f.lang < 0 || VerbIndex < 0 || VerbIndex >= Session.Verbs.VerbLists[f.lang].size()) return cs;
     const TLanguage lang = TLanguage(f.lang);
     const QString& verb = Session.Verbs.VerbLists[lang][VerbIndex];
-    if (!funcConjugateRow(lang, verbRowOf(Session.Verbs.VerbLists, VerbIndex), voiceOf(Session.QuestionPassive), true, true, Male)) return cs;
+    const QStringList row = verbRowOf(Session.Verbs.VerbLists, VerbIndex);
+    if (!funcConjugateRow(lang, row, voiceOf(Session.QuestionPassive), true, true, Male)) return cs;
 
     const TCellSolution c = cellSolution(f, verb, Mode, Tense, Person, Male);
     const TLanguageDescription& d = languageDescription(lang);
@@ -948,7 +974,9 @@ TCheckState funcCheckAnswer(const TTrainingSession& Session, const QString& type
         else if (cs.TooManyAnswers)
             cs.CheckResultText = uiText("zu viele Lösungen gegeben (max 4)", "too many solutions given (max 4)");
         else
-            procExplainWrongAnswer(cs, f, AnswerIn, verb, Mode, Tense, Person, Male, Session.QuestionPassive, stripped, Solution);
+            if (!otherAuxiliaryGiven(cs, f, AnswerIn, row, Mode, Tense, Person, Male, Session.QuestionPassive))
+                procExplainWrongAnswer(cs, f, AnswerIn, verb, row, Mode, Tense, Person, Male, Session.QuestionPassive, stripped,
+                                       Solution);
     }
     if (lang == lgDut && !cs.TenseInfoText.isEmpty()) {
         const QString& t = cs.TenseInfoText;

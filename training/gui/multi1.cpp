@@ -334,7 +334,7 @@ void TFormMulti::ButtonNextClick()
     // A verb without a passive in this row's meaning (folgen beside suivre)
     // gives its active: the cue names the asked form.
     const bool motherLacksPassive = questionPassive && !funcRowHasPassive(TLanguage(m), row);
-    if (!funcConjugate(TLanguage(m), motherVerb, voiceOf(questionPassive && !motherLacksPassive), false, false, male)) {
+    if (!funcConjugateRow(TLanguage(m), row, voiceOf(questionPassive && !motherLacksPassive), false, false, male)) {
         fail(motherVerb);
         return;
     }

@@ -613,7 +613,9 @@ void TTrainingFrame::procShowNativeVerb(int index)
     if (verb.isEmpty()) return;
     LabelVerb->setText(trainingOptions().ShowCurrVerb ? shownInfinitive(lang, verb) : QStringLiteral("-"));
     const bool passive = session().QuestionPassive && funcRowHasPassive(lang, verbRowOf(session().Verbs.VerbLists, index));
-    LabelAux1->setText(trainingOptions().ShowAux1 ? auxiliaryLabel(lang, verb, passive) : QStringLiteral("-"));
+    LabelAux1->setText(trainingOptions().ShowAux1
+                           ? auxiliaryLabel(lang, verb, passive, verbRowOf(session().Verbs.VerbLists, index))
+                           : QStringLiteral("-"));
 }
 
 void TTrainingFrame::procShowTargetVerb(int index, bool showVerb, bool showAux)
@@ -623,7 +625,8 @@ void TTrainingFrame::procShowTargetVerb(int index, bool showVerb, bool showAux)
     const QString verb = session().Verbs.VerbLists[lang].value(index);
     if (verb.isEmpty()) return;
     LabelTrans->setText(showVerb ? shownInfinitive(lang, verb) : QStringLiteral("-"));
-    LabelAux2->setText(showAux ? auxiliaryLabel(lang, verb, session().QuestionPassive) : QStringLiteral("-"));
+    LabelAux2->setText(showAux ? auxiliaryLabel(lang, verb, session().QuestionPassive, verbRowOf(session().Verbs.VerbLists, index))
+                               : QStringLiteral("-"));
 }
 
 // ---- Question helpers -----------------------------------------------------------------------
@@ -684,8 +687,10 @@ bool TTrainingFrame::conjugateMotherVerb(int index, bool male, bool quiet)
     // A verb without a passive in this row's meaning (folgen beside suivre)
     // gives its active: the cue names the asked form.
     const bool passive = session().QuestionPassive && funcRowHasPassive(m, verbRowOf(session().Verbs.VerbLists, index));
-    const bool conjugated =
-        m >= 0 && funcConjugate(TLanguage(m), motherEntry, voiceOf(passive), !quiet && m != t, !quiet && m != t, male);
+    // In the meaning of the row too: folgen beside suivre gives ich bin
+    // gefolgt alone.
+    const bool conjugated = m >= 0 && funcConjugateRow(TLanguage(m), verbRowOf(session().Verbs.VerbLists, index), voiceOf(passive),
+                                                       !quiet && m != t, !quiet && m != t, male);
     // The auxiliary label reads this verb's conjugation (a reflexive verb
     // takes être), not the one before it.
     procShowNativeVerb(index);
