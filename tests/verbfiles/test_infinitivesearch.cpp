@@ -507,8 +507,19 @@ QStringList singleWords(TLanguage lang, const QString& verb, const QString& form
     const bool separable = all.size() > 1 && particles >= 0 && verb.startsWith(last) && verb != last &&
                            sectionList(lang, particles).contains(last) &&
                            form.split(between).back().split(QLatin1Char(' '), Qt::SkipEmptyParts).size() > 1;
+    // A Dutch one-word alternative beside a compound one of the future's
+    // auxiliary is that auxiliary written out with the compound's words
+    // ("zult / zal gaan": zult gaan), not the verb's form; beside a form and
+    // its pronoun ("wees / weest u") it is one.
+    bool shortened = false;
+    if (lang == lgDut && verb != QLatin1String("zullen"))
+        for (const QString& part : form.split(between)) {
+            const QStringList w = part.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (w.size() > 1 && (w.front() == QLatin1String("zal") || w.front() == QLatin1String("zullen"))) shortened = true;
+        }
     for (const QString& part : form.split(between)) {
         QStringList w = part.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (shortened && w.size() == 1) continue;
         if (separable && !w.isEmpty()) {
             if (w.size() > 1 && w.back() == last) w.removeLast();
             words << last + w.front();
@@ -725,7 +736,7 @@ TEST_F(InfinitiveSearch, TheKnownGroupNamesTheCells)
     const qsizetype at = gotten.indexOf(QStringLiteral("found as known verb:"));
     ASSERT_GE(at, 0) << gotten.join('\n').toStdString();
     EXPECT_EQ(gotten[at - 1], QString(20, QLatin1Char('-')));
-    EXPECT_EQ(gotten.mid(at + 1, 5), (QStringList{"", "Verb: TO GET", "", "      - Past Participle", ""}));
+    EXPECT_EQ(gotten.mid(at + 1, 5), (QStringList{"", "Verb: TO GET", "", "      Past Participle", ""}));
     setUiGerman(true);
     procSetLanguageTexts();
     s.languages = {};
@@ -736,7 +747,7 @@ TEST_F(InfinitiveSearch, TheKnownGroupNamesTheCells)
     ASSERT_GE(ger, 0) << anfange.join('\n').toStdString();
     EXPECT_EQ(anfange.mid(ger + 1, 6),
               (QStringList{"", "      Indikativ - Präsens - Singular I", "      Konjunktiv - Konjunktiv I - Singular I",
-                           "      Konjunktiv - Konjunktiv I - Singular III", "      - Imperativ - Singular II", ""}));
+                           "      Konjunktiv - Konjunktiv I - Singular III", "      Imperativ - Singular II", ""}));
     // The guess built on the listed fangen names the same verb and goes.
     EXPECT_FALSE(anfange.contains(QStringLiteral("Verb: (AN)FANGEN")));
 }

@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <functional>
+
 #include <algorithm>
 #include <array>
 
@@ -127,11 +129,12 @@ QSet<QString> separableParticles(TLanguage lang)
 //
 // A form may write a shorter first alternative out with the longer one's
 // words ("zult / zal gaan": zult gaan, zal gaan): a one-word alternative
-// beside one of more words that is a word of the auxiliaries (a key of
-// helpers, when given) stands in their place, no whole form.
+// beside one of more words that begins with another auxiliary's word
+// (otherAuxiliary, when given, tells) stands in its place, no whole form
+// ("wees / weest u" of zijn keeps wees).
 template <typename Visit>
 void eachWord(const QSet<QString>& particles, const QString& infinitive, QStringView form, Visit visit,
-              const QSet<uint32_t>* helpers = nullptr)
+              const std::function<bool(uint32_t)>& otherAuxiliary = nullptr)
 {
     form = str::trim(form);
     if (form.isEmpty() || form == u"-") return;
@@ -152,11 +155,14 @@ void eachWord(const QSet<QString>& particles, const QString& infinitive, QString
                 particle = last;
         }
     }
-    bool longer = false;   // an alternative of more than one word
-    if (helpers)
+    bool shortened = false;
+    if (otherAuxiliary)
         for (QStringView alt : form.split(QLatin1Char('/')))
-            for (QStringView a : alt.split(QLatin1Char(',')))
-                if (str::trim(a).contains(QLatin1Char(' '))) longer = true;
+            for (QStringView a : alt.split(QLatin1Char(','))) {
+                a = str::trim(a);
+                const qsizetype space = a.indexOf(QLatin1Char(' '));
+                if (space > 0 && otherAuxiliary(keyOf(a.left(space)))) shortened = true;
+            }
     QStringView rest = form;
     while (!rest.isEmpty()) {
         qsizetype cut = 0;
@@ -181,7 +187,7 @@ void eachWord(const QSet<QString>& particles, const QString& infinitive, QString
             continue;
         }
         if (count == 1 && !more) {
-            if (words[0] != u"-") visit(QStringView(), words[0], !longer || !helpers->contains(keyOf(words[0])));
+            if (words[0] != u"-") visit(QStringView(), words[0], !shortened);
             continue;
         }
         for (int w = 0; w < count; ++w) visit(QStringView(), words[w], false);
@@ -293,9 +299,12 @@ TKnownForms::TKnownForms(TLanguage lang, const QStringList& verbs, const TEngine
     for (const char* aux : auxiliaryVerbs()[lang]) {
         const QString verb = QString::fromUtf8(aux);
         m_auxiliaries.insert(verb);
+        QSet<uint32_t>& own = m_auxiliaryWords[verb];
         conjugateEach(verb, true, [&](TCellRef, TPerson, QStringView form, bool) {
-            eachWord(m_particles, verb, form,
-                     [&](QStringView particle, QStringView word, bool) { m_helpers.insert(keyOf(word, particle)); });
+            eachWord(m_particles, verb, form, [&](QStringView particle, QStringView word, bool) {
+                m_helpers.insert(keyOf(word, particle));
+                own.insert(keyOf(word, particle));
+            });
         });
     }
     QHash<uint32_t, int> partOwner;   // a word of compound forms: its one verb, or -1 for two
@@ -323,7 +332,7 @@ TKnownForms::TKnownForms(TLanguage lang, const QStringList& verbs, const TEngine
         // other auxiliary shares; one that two share (zult / zal zijn, zult
         // / zal hebben) belongs to neither.)
         const bool auxiliary = m_auxiliaries.contains(verbs[i]);
-        const QSet<uint32_t>* helpers = &m_helpers;
+        const std::function<bool(uint32_t)> helpers = otherAuxiliary(verbs[i]);
         conjugateEach(verbs[i], true, [&](TCellRef cell, TPerson, QStringView form, bool passive) {
             if (plainWord(form)) {
                 takeWhole(cell, form, {});
@@ -369,6 +378,15 @@ TKnownForms::TKnownForms(TLanguage lang, const QStringList& verbs, const TEngine
     m_entries.shrink_to_fit();
 }
 
+std::function<bool(uint32_t)> TKnownForms::otherAuxiliary(const QString& verb) const
+{
+    return [this, verb](uint32_t key) {
+        for (auto it = m_auxiliaryWords.cbegin(); it != m_auxiliaryWords.cend(); ++it)
+            if (it.key() != verb && it.value().contains(key)) return true;
+        return false;
+    };
+}
+
 std::vector<int> TKnownForms::plainCandidates(const QString& word) const
 {
     const uint32_t key = keyOf(word);
@@ -407,7 +425,7 @@ bool isVowel(QChar c) { return QStringView(u"aeiou").contains(c); }
 QString unmarked(QStringView word)
 {
     static const QStringView marked = u"áàâãéèêíìîóòôõúù";
-    static const QStringView plain = u"aaaaeeeiiiooooouu";
+    static const QStringView plain = u"aaaaeeeiiioooouu";
     QString out = word.toString();
     for (QChar& c : out)
         if (const qsizetype at = marked.indexOf(c); at >= 0) c = plain[at];
@@ -443,6 +461,8 @@ void joinedBases(const TAttachedPronouns& a, const QString& rest, QStringView fi
             if (const qsizetype at = QStringView(u"aeiou").indexOf(shortForm.back()); at >= 0)
                 forms.push_back(shortForm.chopped(1) + QStringView(u"àèìòù")[at]);
         }
+        // (digli, dagli: gli doubles nothing.)
+        forms.push_back(rest + QLatin1Char('\''));
         if (rest.endsWith(QLatin1Char('r'))) {
             forms.push_back(rest + QLatin1Char('e'));
             forms.push_back(rest + QStringLiteral("re"));
@@ -555,7 +575,7 @@ std::vector<TKnownHit> TKnownForms::findPlain(const QString& word)
         auto add = [](std::vector<TKnownCell>& cells, const TKnownCell& c) {
             if (std::find(cells.begin(), cells.end(), c) == cells.end()) cells.push_back(c);
         };
-        const QSet<uint32_t>* helpers = &m_helpers;
+        const std::function<bool(uint32_t)> helpers = otherAuxiliary(m_verbs[i]);
         conjugateEach(m_verbs[i], false, [&](TCellRef cell, TPerson p, QStringView form, bool passive) {
             const bool agrees = agreesIn(agreement, cell) && !passive;
             if (!agrees && plainWord(form) && keyOf(form) != key) return;

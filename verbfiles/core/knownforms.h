@@ -9,12 +9,14 @@
 #include "engines/langdescription.h"
 #include "language/languages.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -121,6 +123,9 @@ private:
     QSet<QString> m_particles;      // the separable particles, where the language has them
     QSet<uint32_t> m_helpers;       // the keys of the auxiliaries' words
     QSet<QString> m_auxiliaries;    // the auxiliaries themselves
+    QHash<QString, QSet<uint32_t>> m_auxiliaryWords;   // each auxiliary's words
+    // Whether a key is a word of an auxiliary other than verb.
+    std::function<bool(uint32_t)> otherAuxiliary(const QString& verb) const;
     std::vector<Entry> m_entries;   // sorted
 };
 
