@@ -33,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -324,12 +325,14 @@ void TFormVerbSearch::ButtonSearchClick()
         for (const QString& line : std::as_const(lines)) Memo1->appendPlainText(line);
     }
     int top = firstLine;
-    const qsizetype verb = lines.indexOf(QRegularExpression(QStringLiteral("^(Verb|Ähnliches Verb|Similar verb): ")));
+    const qsizetype verb = lines.indexOf(QRegularExpression(QStringLiteral("^(Verb|Ähnliches Verb|Similar verb): .*")));
     if (verb >= 0) {
         const int shown = std::max(1, Memo1->viewport()->height() / std::max(1, Memo1->fontMetrics().lineSpacing()));
         top = std::max(firstLine, firstLine + int(verb) + 2 - shown + 1);
     }
+    // (The memo lays the new lines out before its scroll range holds them.)
     Memo1->verticalScrollBar()->setValue(top);
+    QTimer::singleShot(0, Memo1, [memo = Memo1, top] { memo->verticalScrollBar()->setValue(top); });
     EditSearch->selectAll();
     EditSearch->setFocus();
 }
