@@ -297,9 +297,9 @@ TEST_F(InfinitiveSearch, GivesTheKnownResultsInAllLanguages)
         {1, u"abgegangen", "df382f6fe6eea1f6862c12f9375da6d5004a4ab8", 20},
         {1, u"yawns", "4e4825fcc08aa4b6c9f6aae9c0f4ffc0ec6b1a1c", 20},   // to yawn, a verb of the English lists
         {1, u"sinti\u00F3", "435908bc3a50f7daf5cf482bdc9d755591e7d725", 20},   // no Dutch candidate with ó
-        {2, u"gevlogen", "ac6b3ed452ea9e9b1ed0e99de4863872bc1a9585", 875},   // with gevreten, gezwonden, geborsten, geschoren
-        {2, u"ferunt", "49a14471192ef18bc80a7fe0594934e51648ab6a", 260},   // with FERRAR: fierran
-        {2, u"deviens", "fe6dc5be5598e124d427ab61cbe36b8e9319326d", 362},   // with DENTAR: dientas; no "devienre"
+        {2, u"gevlogen", "e19bb2381c25b03020a76bd3407cfd4bb8f5e02b", 875},   // with gevreten, gezwonden, geborsten, geschoren
+        {2, u"ferunt", "3d958538c6d6a79de617157c564bd41cd42552af", 260},   // with FERRAR: fierran
+        {2, u"deviens", "f14c316935d076deb7803187d47e0d6f13897734", 362},   // with DENTAR: dientas; no "devienre"
     };
     for (const Case& c : cases) {
         const QString word = QString::fromUtf16(c.word);
@@ -703,6 +703,27 @@ TEST_F(InfinitiveSearch, FormsOfKnownVerbsNameTheirVerbFirst)
         EXPECT_EQ(verbLines(text).mid(0, qsizetype(c.verbs.size())), textsOf(c.verbs));
         EXPECT_TRUE(text.contains(QStringLiteral("gefunden als bekanntes Verb:")));
         for (const char16_t* part : c.absent) EXPECT_FALSE(text.contains(QString::fromUtf16(part))) << QString::fromUtf16(part).toStdString();
+    }
+}
+
+// With only the best results and similar verbs too, searched in every
+// language: a verb found stands before every other language's guesses and
+// similar verbs (the Dutch ones came first).
+TEST_F(InfinitiveSearch, AFoundVerbStandsBeforeOtherLanguagesGuesses)
+{
+    for (const char16_t* w : {u"faites", u"deviens", u"ferunt", u"gevlogen", u"dimmi"}) {
+        TSearchSettings s;
+        s.languages.fill(true);
+        s.similar = true;
+        s.factor = 0.5;
+        s.fileVerbs = shippedFileVerbs();
+        const QString text = TInfinitiveSearch(s).run(QString::fromUtf16(w)).join(QLatin1Char('\n'));
+        const qsizetype known = text.indexOf(QStringLiteral("gefunden als bekanntes Verb:"));
+        ASSERT_GE(known, 0) << text.toStdString();
+        for (const char* other : {"(mögliches)", "Ähnliches Verb:"}) {
+            const qsizetype at = text.indexOf(QString::fromUtf8(other));
+            EXPECT_TRUE(at < 0 || at > known) << text.toStdString();
+        }
     }
 }
 

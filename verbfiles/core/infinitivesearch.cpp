@@ -1114,6 +1114,11 @@ QStringList TInfinitiveSearch::run(const QString& typed)
         m_settings.showBest &&
         std::any_of(languages.begin(), languages.end(),
                     [](const LanguageHits& h) { return !h.known.isEmpty() || h.wholeWordListed; });
+    // With only the best results, the languages that know the word as a
+    // verb's form come first: no guess or similar verb of another language
+    // stands before a verb found.
+    if (m_settings.showBest)
+        std::stable_partition(languages.begin(), languages.end(), [](const LanguageHits& h) { return !h.known.isEmpty(); });
     bool any = false;
     for (const LanguageHits& hits : languages) {
         const bool onlyBuiltOn = knownElsewhere && std::all_of(hits.knownKeys.begin(), hits.knownKeys.end(),
