@@ -42,6 +42,60 @@ struct TCellRef {
     TTense tense;
 };
 
+// How a past participle agrees with its noun in gender and number (elle
+// est allée, li ho fatti, las cartas escritas, facta est): a participle of
+// one of cells that ends in ending (Italian "o", French none) takes each of
+// endings in its place; an ending "s" is not written after a letter of
+// noPluralSAfter (French pris, clos); a last letter of markedLast becomes the
+// letter of unmarkedLast at its place before an ending (French dû: due, dus,
+// dues; crû: crue). No cells: the language's participles do not agree.
+struct TParticipleAgreement {
+    std::vector<TCellRef> cells;
+    const char16_t* ending = u"";
+    std::vector<const char16_t*> endings;
+    const char16_t* noPluralSAfter = u"";
+    const char16_t* markedLast = u"";
+    const char16_t* unmarkedLast = u"";
+};
+
+// The pronouns a language writes onto a verb's form, as a learner types
+// them after the verb (Italian dimmi, Spanish dámelo, Portuguese fá-lo,
+// French a-t-il, German geht's).
+struct TAttachedPronouns {
+    // Joined by a hyphen (Portuguese lava-se, lavar-se-ia; French lève-toi,
+    // allez-vous-en, est-il); empty for none.
+    std::vector<const char16_t*> hyphenated;
+    // The letters that may stand between a form and a hyphenated pronoun
+    // (French a-t-il); empty for none.
+    const char16_t* hyphenLink = u"";
+    // Written onto the form with no sign between (Italian dimmi, Spanish
+    // dame): the pronouns that may end the word, and those that stand
+    // before another one there (Italian me lo: melo, glielo; Spanish
+    // me lo: dámelo).
+    std::vector<const char16_t*> joined;
+    std::vector<const char16_t*> joinedBefore;
+    // Joined by an apostrophe after the form (German geht's).
+    std::vector<const char16_t*> afterApostrophe;
+    // The cells whose forms take joined pronouns (the infinitive itself
+    // too); empty: every cell but those of the participles.
+    std::vector<TCellRef> joinedCells;
+    // The participles, which take none.
+    std::vector<TCellRef> participleCells;
+    // Italian: after a short imperative (da', di', fa', sta', va') a
+    // pronoun doubles its first consonant (dammi, dimmi), but not gli; the
+    // infinitive drops its last e (dirmi, porlo).
+    bool doublesAfterShort = false;
+    // Spanish: the stress mark comes and goes with the pronouns (da:
+    // dámelo, dé: deme); the imperative drops s before nos and se
+    // (sentémonos, démoselo) and d before os (sentaos).
+    bool stressMarkMoves = false;
+    // Portuguese: before lo, la, los, las a form loses its last r, s or z,
+    // and a stressed last vowel takes its mark (faz: fá-lo, fazer: fazê-lo);
+    // the pronoun may stand inside the future and the conditional
+    // (fá-lo-ei, far-se-ia).
+    bool dropsBeforeLo = false;
+};
+
 // How the infinitive search goes through the language: which cells of a
 // candidate verb it compares, which settings sections it conjugates after
 // the engine's built-in lists, and how it reads words and writes hits.
@@ -73,6 +127,15 @@ struct TSearchDescription {
     // The note that the word looks like an infinitive is written even when
     // nothing was found (German, Dutch).
     bool infinitiveNoteAlone = false;
+    // The letters beyond a to z that the language's words are written with,
+    // lower-case (German "äöüß"): what a form of the language can hold.
+    const char16_t* letters = u"";
+    // How the participles agree, and the pronouns written onto a form.
+    TParticipleAgreement agreement;
+    TAttachedPronouns attached;
+    // The passive has forms of one word of its own (Latin amatur), which
+    // the search finds beside the active ones.
+    bool oneWordPassive = false;
 };
 
 // The short captions of the training overview, in the language itself:

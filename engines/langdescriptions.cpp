@@ -1,5 +1,4 @@
 #include "engines/langdescription.h"
-#include "engines/langwriting.h"
 
 #include "engines/langmodule.h"
 
@@ -440,10 +439,71 @@ TLanguageDescription latin()
 
 } // namespace
 
+namespace {
+
+// How each language writes: its letters beyond a to z, how its participles
+// agree, the pronouns it writes onto a form.
+TLanguageDescription withWriting(TLanguageDescription d)
+{
+    TSearchDescription& s = d.search;
+    TAttachedPronouns& a = s.attached;
+    switch (d.language) {
+    case lgGer:
+        s.letters = u"äöüß";
+        a.afterApostrophe = {u"s"};   // geht's, gibt's
+        break;
+    case lgDut: s.letters = u"éèëïöü"; break;
+    case lgEng: break;
+    case lgFra:
+        s.letters = u"àâæçéèêëîïôœùûüÿ";
+        s.agreement = {{{3, 1}}, u"", {u"e", u"s", u"es"}, u"sx", u"\u00fb", u"u"};
+        // The object pronouns of the imperative (lève-toi, allez-vous-en)
+        // and the subject pronouns of the question (est-il, a-t-elle).
+        a.hyphenated = {u"moi", u"toi", u"lui", u"nous", u"vous", u"leur", u"le", u"la", u"les", u"en", u"y",
+                        u"je", u"tu", u"il", u"elle", u"on", u"ils", u"elles", u"ce"};
+        a.hyphenLink = u"t";
+        break;
+    case lgIta:
+        s.letters = u"àèéìíîòóùú";
+        s.agreement = {{{3, 1}}, u"o", {u"a", u"i", u"e"}};
+        a.joined = {u"mi", u"ti", u"si", u"ci", u"vi", u"lo", u"la", u"li", u"le", u"ne", u"gli"};
+        a.joinedBefore = {u"me", u"te", u"se", u"ce", u"ve", u"glie"};
+        a.joinedCells = {{4, 0}, {5, 0}};   // the gerund, the imperative
+        a.doublesAfterShort = true;
+        break;
+    case lgPor:
+        s.letters = u"áâãàçéêíóôõúü";
+        s.agreement = {{{3, 1}}, u"o", {u"a", u"os", u"as"}};
+        a.hyphenated = {u"me", u"te", u"se", u"nos", u"vos", u"lhe", u"lhes", u"o", u"a", u"os", u"as", u"lo", u"la",
+                        u"los", u"las", u"no", u"na", u"nas"};
+        a.participleCells = {{3, 0}, {3, 1}};
+        a.dropsBeforeLo = true;
+        break;
+    case lgSpa:
+        s.letters = u"áéíóúüñ";
+        s.agreement = {{{3, 1}}, u"o", {u"a", u"os", u"as"}};
+        a.joined = {u"me", u"te", u"se", u"nos", u"os", u"lo", u"la", u"le", u"los", u"las", u"les"};
+        a.joinedBefore = {u"me", u"te", u"se", u"nos", u"os"};
+        a.joinedCells = {{4, 0}, {5, 0}};
+        a.stressMarkMoves = true;
+        break;
+    case lgLat:
+        // The future and perfect participles and the gerundive, in the
+        // nominative: facturus, factus, faciendus.
+        s.agreement = {{{3, 1}, {3, 2}, {4, 1}}, u"us", {u"a", u"um", u"i", u"ae"}};
+        s.oneWordPassive = true;
+        break;
+    }
+    return d;
+}
+
+} // namespace
+
 const TLanguageDescription& languageDescription(TLanguage lang)
 {
-    static const std::array<TLanguageDescription, LanguageCount> table = {german(),  dutch(),      english(), french(),
-                                                                          italian(), portuguese(), spanish(), latin()};
+    static const std::array<TLanguageDescription, LanguageCount> table = {
+        withWriting(german()),  withWriting(dutch()),      withWriting(english()), withWriting(french()),
+        withWriting(italian()), withWriting(portuguese()), withWriting(spanish()), withWriting(latin())};
     return table[lang];
 }
 
@@ -500,42 +560,4 @@ const char* TLanguageDescription::captionOf(TMode mode, TTense tense, bool uiGer
     const TTenseDescription* t = find(mode, tense);
     if (!t) return "";
     return !uiGerman && t->captionEnglish ? t->captionEnglish : t->caption;
-}
-
-const char16_t* languageLetters(TLanguage lang)
-{
-    static const std::array<const char16_t*, LanguageCount> letters = {
-        u"äöüß", u"éèëïöü", u"", u"àâæçéèêëîïôœùûüÿ", u"àèéìíîòóùú", u"áâãàçéêíóôõúü", u"áéíóúüñ", u""};
-    return letters[lang];
-}
-
-const TParticipleAgreement& participleAgreement(TLanguage lang)
-{
-    static const std::array<TParticipleAgreement, LanguageCount> agreement = {
-        TParticipleAgreement{},
-        TParticipleAgreement{},
-        TParticipleAgreement{},
-        TParticipleAgreement{{{3, 1}}, u"", {u"e", u"s", u"es"}, u"sx", u"\u00fb", u"u"},
-        TParticipleAgreement{{{3, 1}}, u"o", {u"a", u"i", u"e"}},
-        TParticipleAgreement{{{3, 1}}, u"o", {u"a", u"os", u"as"}},
-        TParticipleAgreement{{{3, 1}}, u"o", {u"a", u"os", u"as"}},
-        // The future and perfect participles and the gerundive, in the
-        // nominative: facturus, factus, faciendus.
-        TParticipleAgreement{{{3, 1}, {3, 2}, {4, 1}}, u"us", {u"a", u"um", u"i", u"ae"}}};
-    return agreement[lang];
-}
-
-const std::vector<const char16_t*>& hyphenatedPronouns(TLanguage lang)
-{
-    static const std::array<std::vector<const char16_t*>, LanguageCount> pronouns = {
-        std::vector<const char16_t*>{},
-        {},
-        {},
-        {u"moi", u"toi", u"lui", u"nous", u"vous", u"leur", u"le", u"la", u"les", u"en", u"y"},
-        {},
-        {u"me", u"te", u"se", u"nos", u"vos", u"lhe", u"lhes", u"o", u"a", u"os", u"as", u"lo", u"la", u"los", u"las",
-         u"no", u"na", u"nos", u"nas"},
-        {},
-        {}};
-    return pronouns[lang];
 }

@@ -3,7 +3,6 @@
 // measure, best-only and similar modes, and the result text.
 #include "appcore/settings.h"
 #include "engines/langmodule.h"
-#include "engines/langwriting.h"
 #include "language/languages.h"
 #include "language/uitexts.h"
 #include "platform/textfile.h"
@@ -208,6 +207,12 @@ TEST_F(InfinitiveSearch, InputChecks)
         {u"s'appelle", TSearchInput::Ok, u"s'appelle"},
         {u"s\u2019appelle", TSearchInput::Ok, u"s'appelle"},
         {u"va'", TSearchInput::Ok, u"va'"},
+        // The apostrophes of keyboards and pasted text, a no-break space, ẞ.
+        {u"geht\u00B4s", TSearchInput::Ok, u"geht's"},
+        {u"s\u02BCappelle", TSearchInput::Ok, u"s'appelle"},
+        {u"\u00A0ging\u00A0", TSearchInput::Ok, u"ging"},
+        {u"GIE\u1E9EEN", TSearchInput::Ok, u"gie\u00DFen"},
+        {u"habe\u00A0gemacht", TSearchInput::Blank, nullptr},
         {u"   ", TSearchInput::Empty, nullptr},
         {u"habe gemacht", TSearchInput::Blank, nullptr},
         {u"a1", TSearchInput::BadChar, nullptr},
@@ -226,6 +231,17 @@ TEST_F(InfinitiveSearch, InputChecks)
         if (c.word) {
             EXPECT_EQ(word, QString::fromUtf16(c.word)) << typed.toStdString();
         }
+    }
+    // The message names the character refused, with its code where it may
+    // not show.
+    const std::pair<const char16_t*, const char16_t*> refused[] = {
+        {u"a1", u"\u201C1\u201D"}, {u"lava--se", u"\u201C-\u201D"}, {u"\u00F0a", u"\u201C\u00F0 U+00F0\u201D"},
+        {u"a\tb", u"\u201CU+0009\u201D"}};
+    for (const auto& [typed, named] : refused) {
+        QString word;
+        ASSERT_EQ(funcPrepareSearchWord(QString::fromUtf16(typed), word), TSearchInput::BadChar);
+        const QString text = searchInputErrorText(TSearchInput::BadChar, word);
+        EXPECT_TRUE(text.contains(QString::fromUtf16(named))) << text.toStdString();
     }
 }
 
@@ -264,26 +280,26 @@ TEST_F(InfinitiveSearch, GivesTheKnownResultsInAllLanguages)
         int lines;
     };
     static const Case cases[] = {
-        {0, u"gegangen", "2006a7e81bb4221f50788c8e7449468758ace38c", 75},
-        {0, u"went", "7e157a5b356adc0564aa0cbb2a8a4621c6dd6ca4", 98},
-        {0, u"gebleven", "801b90c89b27da39df982afb17cc9cf6d57f0942", 87},
-        {0, u"faisons", "971abe3fa4d68b4825249db034f028cf42b5e452", 91},   // to faison: the English form of another person
-        {0, u"andarono", "17451a0df023047bccae25eca4a752b6de703f92", 107},
-        {0, u"tuvieron", "0867d25b78b26cbe25e1b36809b22a427f06d71b", 65},
-        {0, u"tulerunt", "82bdd784fba30666f8e41657ec6a354282864a17", 76},
-        {0, u"aufgestanden", "75d7f7d23cf87271fa1c84f188c603c84856085e", 112},
-        {0, u"uitgegaan", "ba3d02651c8d30f75d5ff3268b10124d36d0d59c", 72},
-        {0, u"appelle", "54cfd9706fed9261c0359ffd5ec64e6db23f876e", 167},   // s'appeler, of the list without an imperative
-        {0, u"sustulit", "8ea55109701903f3b88bd2dee44ed400b7d8592f", 108},
-        {0, u"huelo", "46c7fc0bd3d2d07fb752c82cfd6672a3f896b9c6", 99},
-        {0, u"fiz", "2deae7b17e4fe64c8bc594e698b07771182e0029", 56},
-        {0, u"zzz", "4ef47e7a579140ca4aa499dffefa5f75b67c684a", 32},
-        {1, u"abgegangen", "1e6578c0355affa6071d84541e204b6d2a41b230", 20},
+        {0, u"gegangen", "53808221ef70198d1e78779e9466d60d5a581e47", 75},
+        {0, u"went", "e978208cd06f12cd945b904f7dd51283a3eed487", 98},
+        {0, u"gebleven", "33448403baaa3bb5ad025c9b0bc90ec8e477e678", 87},
+        {0, u"faisons", "99a9deaaff0e93f84ca61e72dad4adc3af044c02", 91},   // to faison: the English form of another person
+        {0, u"andarono", "4024e15e0dcbe5b24badfafd6ec4bfa8fb615ff3", 107},
+        {0, u"tuvieron", "a595fbfa7e0a75126a0e6b16d7a348e0a638347f", 65},
+        {0, u"tulerunt", "61a2f20a68300fc6ccaeb87de1a70f6db6a65785", 76},
+        {0, u"aufgestanden", "3a2eb0f26457acd9633817c8ebf4eb1138b31221", 112},
+        {0, u"uitgegaan", "051777bb87ebf21df83bc75a5a16d8d7144d938a", 72},
+        {0, u"appelle", "165c041c1f5c3d34ad14de51723a90dda270dc3c", 167},   // s'appeler, of the list without an imperative
+        {0, u"sustulit", "987ffe94e05d04c495c1a62ce8e6ba650c948f6b", 108},
+        {0, u"huelo", "479ff4577869b97977e8dfe0e7a60a8a4b5b87d6", 99},
+        {0, u"fiz", "1c69a2085a90ab790c644cc32bbdf6708e5b78f5", 56},
+        {0, u"zzz", "486a974c062c515b5c2f23bc6d38f8c3c546eb91", 32},
+        {1, u"abgegangen", "df382f6fe6eea1f6862c12f9375da6d5004a4ab8", 20},
         {1, u"yawns", "4e4825fcc08aa4b6c9f6aae9c0f4ffc0ec6b1a1c", 20},   // to yawn, a verb of the English lists
         {1, u"sinti\u00F3", "435908bc3a50f7daf5cf482bdc9d755591e7d725", 20},   // no Dutch candidate with ó
-        {2, u"gevlogen", "2259d39106fecadaa1d0a13f73dbab0d72ed5bb8", 875},   // with gevreten, gezwonden, geborsten, geschoren
-        {2, u"ferunt", "49a14471192ef18bc80a7fe0594934e51648ab6a", 260},   // with FERRAR: fierran
-        {2, u"deviens", "b25ed2de271695d9f198bea437e291dc69afec63", 362},   // with DENTAR: dientas; no "devienre"
+        {2, u"gevlogen", "e19bb2381c25b03020a76bd3407cfd4bb8f5e02b", 875},   // with gevreten, gezwonden, geborsten, geschoren
+        {2, u"ferunt", "3d958538c6d6a79de617157c564bd41cd42552af", 260},   // with FERRAR: fierran
+        {2, u"deviens", "f14c316935d076deb7803187d47e0d6f13897734", 362},   // with DENTAR: dientas; no "devienre"
     };
     for (const Case& c : cases) {
         const QString word = QString::fromUtf16(c.word);
@@ -491,8 +507,19 @@ QStringList singleWords(TLanguage lang, const QString& verb, const QString& form
     const bool separable = all.size() > 1 && particles >= 0 && verb.startsWith(last) && verb != last &&
                            sectionList(lang, particles).contains(last) &&
                            form.split(between).back().split(QLatin1Char(' '), Qt::SkipEmptyParts).size() > 1;
+    // A Dutch one-word alternative beside a compound one of the future's
+    // auxiliary is that auxiliary written out with the compound's words
+    // ("zult / zal gaan": zult gaan), not the verb's form; beside a form and
+    // its pronoun ("wees / weest u") it is one.
+    bool shortened = false;
+    if (lang == lgDut && verb != QLatin1String("zullen"))
+        for (const QString& part : form.split(between)) {
+            const QStringList w = part.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (w.size() > 1 && (w.front() == QLatin1String("zal") || w.front() == QLatin1String("zullen"))) shortened = true;
+        }
     for (const QString& part : form.split(between)) {
         QStringList w = part.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (shortened && w.size() == 1) continue;
         if (separable && !w.isEmpty()) {
             if (w.size() > 1 && w.back() == last) w.removeLast();
             words << last + w.front();
@@ -679,6 +706,27 @@ TEST_F(InfinitiveSearch, FormsOfKnownVerbsNameTheirVerbFirst)
     }
 }
 
+// With only the best results and similar verbs too, searched in every
+// language: a verb found stands before every other language's guesses and
+// similar verbs (the Dutch ones came first).
+TEST_F(InfinitiveSearch, AFoundVerbStandsBeforeOtherLanguagesGuesses)
+{
+    for (const char16_t* w : {u"faites", u"deviens", u"ferunt", u"gevlogen", u"dimmi"}) {
+        TSearchSettings s;
+        s.languages.fill(true);
+        s.similar = true;
+        s.factor = 0.5;
+        s.fileVerbs = shippedFileVerbs();
+        const QString text = TInfinitiveSearch(s).run(QString::fromUtf16(w)).join(QLatin1Char('\n'));
+        const qsizetype known = text.indexOf(QStringLiteral("gefunden als bekanntes Verb:"));
+        ASSERT_GE(known, 0) << text.toStdString();
+        for (const char* other : {"(mögliches)", "Ähnliches Verb:"}) {
+            const qsizetype at = text.indexOf(QString::fromUtf8(other));
+            EXPECT_TRUE(at < 0 || at > known) << text.toStdString();
+        }
+    }
+}
+
 // The known verbs are those of the verb file as it is now: a verb the
 // file gains is found, and one it loses is not (the lists know neither).
 TEST_F(InfinitiveSearch, TheKnownVerbsFollowTheVerbFile)
@@ -709,7 +757,7 @@ TEST_F(InfinitiveSearch, TheKnownGroupNamesTheCells)
     const qsizetype at = gotten.indexOf(QStringLiteral("found as known verb:"));
     ASSERT_GE(at, 0) << gotten.join('\n').toStdString();
     EXPECT_EQ(gotten[at - 1], QString(20, QLatin1Char('-')));
-    EXPECT_EQ(gotten.mid(at + 1, 5), (QStringList{"", "Verb: TO GET", "", "      - Past Participle", ""}));
+    EXPECT_EQ(gotten.mid(at + 1, 5), (QStringList{"", "Verb: TO GET", "", "      Past Participle", ""}));
     setUiGerman(true);
     procSetLanguageTexts();
     s.languages = {};
@@ -720,7 +768,7 @@ TEST_F(InfinitiveSearch, TheKnownGroupNamesTheCells)
     ASSERT_GE(ger, 0) << anfange.join('\n').toStdString();
     EXPECT_EQ(anfange.mid(ger + 1, 6),
               (QStringList{"", "      Indikativ - Präsens - Singular I", "      Konjunktiv - Konjunktiv I - Singular I",
-                           "      Konjunktiv - Konjunktiv I - Singular III", "      - Imperativ - Singular II", ""}));
+                           "      Konjunktiv - Konjunktiv I - Singular III", "      Imperativ - Singular II", ""}));
     // The guess built on the listed fangen names the same verb and goes.
     EXPECT_FALSE(anfange.contains(QStringLiteral("Verb: (AN)FANGEN")));
 }
@@ -770,6 +818,11 @@ QString unelided(const QString& word)
 // the verb without its attached pronoun).
 struct LearnerWords {
     QStringList whole, agreeing, own;
+    // The infinitive itself, the one-word forms of the passive (Latin
+    // amatur), and the forms with pronouns written onto them (dimmi,
+    // dámelo, fá-lo, a-t-il, geht's), of the verb without its reflexive
+    // pronoun.
+    QStringList infinitive, passive, attached;
 };
 
 // The verb without the pronoun a reflexive verb writes onto it (alzarsi:
@@ -787,7 +840,7 @@ QString withoutAttachedPronoun(TLanguage lang, const QString& verb)
 
 void collectWhole(TLanguage lang, const QString& verb, QSet<QString>& whole, QStringList* agreeing, QStringList* compound)
 {
-    const TParticipleAgreement& agreement = participleAgreement(lang);
+    const TParticipleAgreement& agreement = languageDescription(lang).search.agreement;
     static const QRegularExpression between(QStringLiteral("[,/]"));
     // The participle agrees as the masculine singular shows it.
     if (agreeing)
@@ -822,6 +875,189 @@ void collectWhole(TLanguage lang, const QString& verb, QSet<QString>& whole, QSt
     });
 }
 
+// ---- Pronouns written onto a form, as a grammar writes them ------------------------
+
+bool strongVowel(QChar c) { return QStringView(u"aeoáéó").contains(c); }
+bool spanishVowel(QChar c) { return QStringView(u"aeiouáéíóúü").contains(c); }
+
+// The vowel groups of a Spanish word, each as [first, last] index: a u
+// after q, or after g before e or i, is no vowel; two strong vowels, or a
+// marked í or ú beside a vowel, are two syllables.
+std::vector<std::pair<int, int>> spanishNuclei(const QString& w)
+{
+    std::vector<std::pair<int, int>> out;
+    auto vowelAt = [&](int i) {
+        if (!spanishVowel(w[i])) return false;
+        if (w[i] == QLatin1Char('u') && i > 0 && i + 1 < w.size() &&
+            (w[i - 1] == QLatin1Char('q') || (w[i - 1] == QLatin1Char('g') && QStringView(u"eiéí").contains(w[i + 1]))))
+            return false;
+        return true;
+    };
+    for (int i = 0; i < int(w.size()); ++i) {
+        if (!vowelAt(i)) continue;
+        const bool joins = !out.empty() && out.back().second == i - 1 && !(strongVowel(w[i - 1]) && strongVowel(w[i])) &&
+                           !QStringView(u"íú").contains(w[i]) && !QStringView(u"íú").contains(w[i - 1]);
+        if (joins) out.back().second = i;
+        else out.push_back({i, i});
+    }
+    return out;
+}
+
+// A Spanish form with pronouns written onto it: the stress stays where the
+// form has it, and is marked where the word alone would put it elsewhere
+// (da: dame, dámelo; dé: deme; oír: oírlo).
+QString spanishAttached(const QString& form, const QString& adjusted, const QString& pronouns)
+{
+    static const QStringView plain = u"aeiou", marked = u"áéíóú";
+    const auto nuclei = spanishNuclei(form);
+    if (nuclei.empty()) return adjusted + pronouns;
+    int stressed = -1;   // the nucleus
+    for (int n = 0; n < int(nuclei.size()); ++n)
+        for (int i = nuclei[size_t(n)].first; i <= nuclei[size_t(n)].second; ++i)
+            if (marked.contains(form[i])) stressed = n;
+    if (stressed < 0) {
+        const bool penultimate = QStringView(u"aeiouns").contains(form.back()) && nuclei.size() > 1;
+        stressed = int(nuclei.size()) - (penultimate ? 2 : 1);
+    }
+    QString word = adjusted + pronouns;
+    const auto all = spanishNuclei(word);
+    const int after = int(all.size()) - 1 - stressed;
+    const auto [from, to] = all[size_t(stressed)];
+    int vowel = to;   // the strong vowel of the group, else its last
+    for (int i = from; i <= to; ++i)
+        if (strongVowel(word[i]) || marked.contains(word[i])) vowel = i;
+    const qsizetype at = marked.indexOf(word[vowel]);
+    if (after >= 2 && at < 0) word[vowel] = marked[plain.indexOf(word[vowel])];
+    const bool hiatus = (word[vowel] == u'í' || word[vowel] == u'ú') &&
+                        ((vowel > 0 && spanishVowel(word[vowel - 1])) || (vowel + 1 < word.size() && spanishVowel(word[vowel + 1])));
+    if (after < 2 && at >= 0 && !hiatus) word[vowel] = plain[at];
+    return word;
+}
+
+// Portuguese: a form before o, a, os, as (faço-o; fazem-no; faz: fá-lo;
+// fazer: fazê-lo; fazemos: fazemo-lo).
+QString portugueseBeforeO(const QString& form, QString& pronoun)
+{
+    static const QStringView plain = u"aeo", marked = u"áêô";
+    const QChar last = form.back();
+    if (last == u'r' || last == u's' || last == u'z') {
+        QString f = form.chopped(1);
+        pronoun = QLatin1Char('l') + pronoun;
+        if (last != u's' && !f.isEmpty()) {
+            if (const qsizetype at = plain.indexOf(f.back()); at >= 0) f.back() = marked[at];
+            else if (f.back() == u'i' && f.size() > 1 && QStringView(u"aeiou").contains(f[f.size() - 2])) f.back() = u'í';
+        }
+        return f;
+    }
+    if (last == u'm' || form.endsWith(QStringView(u"ão")) || form.endsWith(QStringView(u"õe")))
+        pronoun = QLatin1Char('n') + pronoun;
+    return form;
+}
+
+template <typename Visit> void eachSingleForm(TLanguage lang, const QString& verb, Visit visit)
+{
+    QSet<QString> seen;
+    eachForm(
+        lang, verb,
+        [&](TMode m, TTense t, TPerson p, const QString& form) {
+            for (const QString& w : singleWords(lang, verb, form))
+                if (!w.contains(QLatin1Char('\'')) || lang == lgIta)
+                    if (!seen.contains(QString::number(m * 100 + t * 10 + p) + w)) {
+                        seen.insert(QString::number(m * 100 + t * 10 + p) + w);
+                        visit(m, t, p, w);
+                    }
+        },
+        true);
+}
+
+// The forms with pronouns written onto them of a verb (no reflexive one).
+QStringList attachedWords(TLanguage lang, const QString& verb)
+{
+    QStringList out;
+    auto add = [&](const QString& w) {
+        if (!out.contains(w)) out << w;
+    };
+    const TAttachedPronouns& a = languageDescription(lang).search.attached;
+    if (lang == lgIta || lang == lgSpa) {
+        QStringList seqs;
+        for (const char16_t* p : a.joined) seqs << QString::fromUtf16(p);
+        // (Italian me lo, glielo, te ne; Spanish me lo, se las.)
+        const QStringList seconds = lang == lgIta ? QStringList{"lo", "la", "li", "le", "ne"} : QStringList{"lo", "la", "los", "las"};
+        for (const char16_t* q : a.joinedBefore)
+            for (const QString& p : seconds) seqs << QString::fromUtf16(q) + p;
+        auto attach = [&](const QString& form, TMode m, TPerson person) {
+            for (const QString& seq : std::as_const(seqs)) {
+                if (lang == lgIta) {
+                    QString base = form;
+                    if (m == -1) {   // dire: dir-; porre: por-
+                        base.chop(1);
+                        if (base.endsWith(QLatin1String("rr"))) base.chop(1);
+                    }
+                    if (base.endsWith(QLatin1Char('\''))) {   // di': dimmi, digli
+                        base.chop(1);
+                        add(base + (seq.startsWith(QLatin1String("gl")) ? seq : seq.front() + seq));
+                    } else {
+                        add(base + seq);
+                    }
+                    continue;
+                }
+                QString adjusted = form;
+                if (m == 5 && person == 3 && (seq.startsWith(QLatin1String("nos")) || seq.startsWith(QLatin1String("se"))))
+                    adjusted.chop(1);   // sentémonos
+                if (m == 5 && person == 4 && seq.startsWith(QLatin1String("os")) && adjusted != QLatin1String("id"))
+                    adjusted.chop(1);   // sentaos
+                add(spanishAttached(form, adjusted, seq));
+            }
+        };
+        if (verb.endsWith(QLatin1Char('e')) || lang == lgSpa) attach(verb, -1, 0);
+        eachSingleForm(lang, verb, [&](TMode m, TTense t, TPerson p, const QString& w) {
+            if (m == 4 && t == 0) attach(w, m, p);
+            if (m == 5 && t == 0 && (lang == lgSpa || p == 1 || p == 3 || p == 4)) attach(w, m, p);
+        });
+    } else if (lang == lgPor) {
+        auto attach = [&](const QString& form, const QString& ending) {
+            for (const char16_t* p : {u"me", u"te", u"se", u"nos", u"vos", u"lhe", u"lhes"})
+                add(form + QLatin1Char('-') + QString::fromUtf16(p) + ending);
+            for (const char16_t* p : {u"o", u"a", u"os", u"as"}) {
+                QString pronoun = QString::fromUtf16(p);
+                const QString f = portugueseBeforeO(form, pronoun);
+                add(f + QLatin1Char('-') + pronoun + ending);
+            }
+        };
+        attach(verb, QString());
+        eachSingleForm(lang, verb, [&](TMode m, TTense t, TPerson p, const QString& w) {
+            if (m == 3) return;
+            attach(w, QString());
+            // The future and the conditional take the pronoun inside (fá-lo-ei, far-se-ia).
+            static const char16_t* const future[] = {u"ei", u"ás", u"á", u"emos", u"eis", u"ão"};
+            static const char16_t* const conditional[] = {u"ia", u"ias", u"ia", u"íamos", u"íeis", u"iam"};
+            const char16_t* ending = m == 0 && t == 2 ? future[p] : m == 2 && t == 0 ? conditional[p] : nullptr;
+            if (ending && w.endsWith(QStringView(ending)) && w.chopped(QStringView(ending).size()).endsWith(QLatin1Char('r')))
+                attach(w.chopped(QStringView(ending).size()), QLatin1Char('-') + QString::fromUtf16(ending));
+        });
+    } else if (lang == lgFra) {
+        if (verb.contains(QLatin1Char('-'))) return out;
+        eachSingleForm(lang, verb, [&](TMode m, TTense t, TPerson p, const QString& w) {
+            if (!((m == 0 && t <= 3) || (m == 2 && t == 0))) return;
+            static const char16_t* const subjects[] = {u"je", u"tu", u"il", u"nous", u"vous", u"ils"};
+            if (p == 0 && w.endsWith(QLatin1Char('e'))) return;   // (parlé-je: no more)
+            if (p == 2) {
+                const bool link = w.endsWith(QLatin1Char('a')) || w.endsWith(QLatin1Char('e'));
+                for (const char16_t* s : {u"il", u"elle", u"on"})
+                    add(w + (link ? QStringLiteral("-t-") : QStringLiteral("-")) + QString::fromUtf16(s));
+                return;
+            }
+            add(w + QLatin1Char('-') + QString::fromUtf16(subjects[p]));
+            if (p == 5) add(w + QStringLiteral("-elles"));
+        });
+    } else if (lang == lgGer) {
+        eachSingleForm(lang, verb, [&](TMode m, TTense, TPerson p, const QString& w) {
+            if ((m <= 2 || m == 5) && !w.contains(QLatin1Char(' ')) && (m != 5 || p != 0)) add(w + QStringLiteral("'s"));
+        });
+    }
+    return out;
+}
+
 LearnerWords learnerWords(TLanguage lang, const QString& verb)
 {
     LearnerWords out;
@@ -835,6 +1071,25 @@ LearnerWords learnerWords(TLanguage lang, const QString& verb)
     out.whole = QStringList(whole.begin(), whole.end());
     out.whole.sort();
     out.agreeing.removeIf([&](const QString& w) { return whole.contains(w); });
+    out.infinitive << verb;
+    if (languageDescription(lang).search.oneWordPassive) {
+        const TLanguageDescription& d = languageDescription(lang);
+        const std::unique_ptr<TEngine> engine = makeEngine(lang, languageEngine(lang).settings());
+        TConjugationRequest r;
+        r.verb = verb;
+        r.voice = vcPassive;
+        if (engine->conjugate(r).ok)
+            for (TMode m = 0; m < ModeCount; ++m)
+                for (TTense t = 0; t < TenseCount; ++t)
+                    if (d.formsPassive(m, t))
+                        for (TPerson p = 0; p < PersonCount; ++p) {
+                            const QString form = str::lowerAnsi(engine->form(m, t, p));
+                            if (!form.isEmpty() && form != QLatin1String("-") && !form.contains(QLatin1Char(' ')) &&
+                                !out.passive.contains(form))
+                                out.passive << form;
+                        }
+    }
+    out.attached = attachedWords(lang, plain);
     for (const QString& w : std::as_const(compound)) {
         const QString u = unelided(w);
         if (!whole.contains(w) && (wholeUnelided.contains(u) || plainWhole.contains(u))) out.own << w;
@@ -853,7 +1108,7 @@ TEST_F(InfinitiveSearch, EveryLetterOfEveryFormIsALetterOfItsLanguage)
     const std::array<QStringList, LanguageCount> fileVerbs = shippedFileVerbs();
     for (TLanguage lang : AllLanguages) {
         SCOPED_TRACE(LanguageSuffixes[lang].toStdString());
-        const QString letters = QString::fromUtf16(languageLetters(lang));
+        const QString letters = QString::fromUtf16(languageDescription(lang).search.letters);
         QSet<QChar> foreign;
         QString example;
         int forms = 0;
@@ -907,7 +1162,8 @@ TEST_F(InfinitiveSearch, EveryWordALearnerTypesIsTakenAndNamesItsVerb)
             if (!ofFile.contains(verb) && listed++ % 10 != 0) continue;
             const LearnerWords typed = learnerWords(lang, verb);
             const QString plain = withoutAttachedPronoun(lang, verb);
-            for (const QStringList* list : {&typed.whole, &typed.agreeing, &typed.own})
+            for (const QStringList* list :
+                 {&typed.whole, &typed.agreeing, &typed.own, &typed.infinitive, &typed.passive, &typed.attached})
                 for (const QString& w : *list) {
                     ++words;
                     QString checked;
@@ -947,8 +1203,12 @@ TEST_F(InfinitiveSearch, WhatALearnerTypesNamesItsVerbFirst)
         for (qsizetype v = 0; v < verbs.size(); v += 40) {
             const QString& verb = verbs[v];
             const LearnerWords typed = learnerWords(lang, verb);
-            const QStringList* kinds[] = {&typed.whole, &typed.agreeing, &typed.own};
-            for (int kind = 0; kind < 3; ++kind) {
+            // (The infinitive and the passive are whole forms; a form with
+            // pronouns stands after every other kind.)
+            const QStringList* kinds[] = {&typed.whole,      &typed.agreeing, &typed.own,
+                                          &typed.infinitive, &typed.passive,  &typed.attached};
+            const int rank[] = {0, 1, 2, 0, 0, 3};
+            for (int kind = 0; kind < 6; ++kind) {
                 const QStringList& list = *kinds[kind];
                 if (list.isEmpty()) continue;
                 const QString& w = list[(v / 40) % list.size()];
@@ -967,14 +1227,16 @@ TEST_F(InfinitiveSearch, WhatALearnerTypesNamesItsVerbFirst)
                 const QStringList group = knownGroupVerbs(text, caption);
                 const QString own = str::upperAnsi(particle + verb);
                 const QString plain = str::upperAnsi(particle + withoutAttachedPronoun(lang, verb));
-                EXPECT_TRUE(group.contains(own) || (kind == 2 && group.contains(plain)));
-                if (group.isEmpty() || group.front() == own || (kind == 2 && group.front() == plain)) continue;
+                const bool plainToo = kind == 2 || kind == 5;
+                EXPECT_TRUE(group.contains(own) || (plainToo && group.contains(plain)));
+                if (group.isEmpty() || group.front() == own || (plainToo && group.front() == plain)) continue;
                 // Another verb first: the word is a form of it of a kind no worse.
                 const QString first = verbs.value(verbs.indexOf(group.front().toLower().mid(particle.size())));
                 ASSERT_FALSE(first.isEmpty());
                 const LearnerWords other = learnerWords(lang, first);
-                const bool noWorse = other.whole.contains(w) || (kind >= 1 && other.agreeing.contains(w)) ||
-                                     (kind == 2 && other.own.contains(w));
+                const bool noWorse = other.whole.contains(w) || other.infinitive.contains(w) || other.passive.contains(w) ||
+                                     (rank[kind] >= 1 && other.agreeing.contains(w)) ||
+                                     (rank[kind] >= 2 && other.own.contains(w)) || (rank[kind] >= 3 && other.attached.contains(w));
                 EXPECT_TRUE(noWorse) << first.toStdString();
             }
         }
@@ -995,6 +1257,34 @@ TEST_F(InfinitiveSearch, FormsWithPronounsAgreeingParticiplesAndBaseVerbs)
     const std::vector<Case> cases = {
         // Dutch forms with a diaeresis.
         {lgDut, u"ge\u00EBist", true, {u"Verb: EISEN"}},
+        // The auxiliary's own word belongs to the auxiliary.
+        {lgDut, u"zult", true, {u"Verb: ZULLEN"}},
+        // The infinitive itself, the Latin passive.
+        {lgFra, u"aller", true, {u"Verb: ALLER"}},
+        {lgFra, u"faire", true, {u"Verb: FAIRE"}},
+        {lgGer, u"sein", true, {u"Verb: SEIN"}},
+        {lgIta, u"dire", true, {u"Verb: DIRE"}},
+        {lgLat, u"amatur", true, {u"Verb: AMARE"}},
+        {lgLat, u"amabantur", true, {u"Verb: AMARE"}},
+        // Pronouns written onto any verb's form.
+        {lgIta, u"dimmi", true, {u"Verb: DIRE"}},
+        {lgIta, u"dimmelo", true, {u"Verb: DIRE"}},
+        {lgIta, u"fallo", true, {u"Verb: FARE"}},
+        {lgIta, u"dirglielo", true, {u"Verb: DIRE"}},
+        {lgIta, u"tradurlo", true, {u"Verb: TRADURRE"}},
+        {lgSpa, u"d\u00E1melo", true, {u"Verb: DAR"}},
+        {lgSpa, u"deme", true, {u"Verb: DAR"}},
+        {lgSpa, u"d\u00E1rselo", true, {u"Verb: DAR"}},
+        {lgSpa, u"sent\u00E9monos", true, {u"Verb: SENTARSE"}},
+        {lgSpa, u"sentaos", true, {u"Verb: SENTARSE"}},
+        {lgPor, u"f\u00E1-lo", true, {u"Verb: FAZER"}},
+        {lgPor, u"faz\u00EA-lo", true, {u"Verb: FAZER"}},
+        {lgPor, u"f\u00E1-lo-ei", true, {u"Verb: FAZER"}},
+        {lgPor, u"far-se-ia", true, {u"Verb: FAZER"}},
+        {lgFra, u"a-t-il", true, {u"Verb: AVOIR"}},
+        {lgFra, u"est-il", true, {u"Verb: \u00CATRE"}},
+        {lgGer, u"geht's", true, {u"Verb: GEHEN"}},
+        {lgGer, u"macht's", true, {u"Verb: MACHEN"}},
         // A pronoun joined by a hyphen or elided belongs to the verb.
         {lgPor, u"lava-se", true, {u"Verb: LAVAR-SE"}},
         {lgPor, u"sentou-se", true, {u"Verb: SENTAR-SE"}},
@@ -1043,9 +1333,10 @@ TEST_F(InfinitiveSearch, FormsWithPronounsAgreeingParticiplesAndBaseVerbs)
     }
     // Searched in every language: French knows "faites", and Latin makes up
     // no (fait)esse beside it; "-se" is no pronoun French joins by a hyphen
-    // (no French lava: laver).
+    // (no French lava: laver), the Portuguese lava + se is lavar's too.
     expectVerbLines({{u"faites", true, {u"Verb: FAIRE"}},
                      {u"faites", false, {u"Verb: FAIRE"}},
-                     {u"lava-se", true, {u"Verb: LAVAR-SE"}}},
+                     {u"lava-se", true, {u"Verb: LAVAR-SE", u"Verb: LAVAR"}},
+                     {u"zult", true, {u"Verb: ZULLEN"}}},
                     shippedFileVerbs());
 }

@@ -3,7 +3,6 @@
 #include "appcore/settings.h"
 #include "appcore/verbfile.h"
 #include "engines/langmodule.h"
-#include "engines/langwriting.h"
 #include "language/conjresults.h"
 #include "language/languages.h"
 #include "language/strutil.h"
@@ -144,16 +143,18 @@ QString details(TLanguage lang, const Cell& cell, int person)
 {
     const bool nonFinite = cell.mode == 3 || cell.mode == 4 || !searchOf(lang).hitsNamePersons;
     if ((cell.mode == 3 || cell.mode == 4) && person != 0) return QString();
+    // The captions the cell has, joined by " - " (a mood or tense without
+    // one, "-" or empty, leaves no dash).
     QString d;
-    const QString& mode = modeNames()[cell.mode];
-    if (mode != QLatin1String("-")) d += mode + QStringLiteral(" - ");
-    const QString& tense = tenseNames()[cell.mode][cell.tense];
-    if (nonFinite) {
-        if (tense != QLatin1String("-")) d += tense;
-        return d;
-    }
-    if (tense != QLatin1String("-")) d += tense + QStringLiteral(" - ");
-    if (personNames()[person] != QLatin1String("-")) d += personNames()[person];
+    auto append = [&](const QString& caption) {
+        const QString c = str::trim(caption);
+        if (c.isEmpty() || c == QLatin1String("-")) return;
+        if (!d.isEmpty()) d += QStringLiteral(" - ");
+        d += caption;
+    };
+    append(modeNames()[cell.mode]);
+    append(tenseNames()[cell.mode][cell.tense]);
+    if (!nonFinite) append(personNames()[person]);
     return d;
 }
 
@@ -200,7 +201,7 @@ qsizetype writtenStart(TLanguage lang, QStringView word)
 {
     static const std::array<QString, LanguageCount> written = [] {
         std::array<QString, LanguageCount> all;
-        for (TLanguage l : AllLanguages) all[l] = QString::fromUtf16(languageLetters(l));
+        for (TLanguage l : AllLanguages) all[l] = QString::fromUtf16(languageDescription(l).search.letters);
         return all;
     }();
     const QString& letters = written[lang];
@@ -320,7 +321,7 @@ const QString& searchLetters()
     static const QString letters = [] {
         QString all;
         for (TLanguage lang : AllLanguages)
-            for (QChar c : QStringView(languageLetters(lang)))
+            for (QChar c : QStringView(languageDescription(lang).search.letters))
                 if (!all.contains(c)) all += c;
         return all;
     }();
@@ -334,17 +335,11 @@ bool isSearchLetter(QChar c)
 
 } // namespace
 
-TSearchInput funcPrepareSearchWord(const QString& text, QString& word)
+namespace {
+
+// The first character of a checked word the search does not take, or -1.
+qsizetype refusedAt(const QString& word)
 {
-    // Only blanks are trimmed: any other character is checked below.
-    word = str::lowerAnsi(text.normalized(QString::NormalizationForm_C));
-    word.replace(QChar(0x2019), QLatin1Char('\''));
-    int b = 0, e = int(word.size());
-    while (b < e && word[b] == QLatin1Char(' ')) ++b;
-    while (e > b && word[e - 1] == QLatin1Char(' ')) --e;
-    word = word.mid(b, e - b);
-    if (word.isEmpty()) return TSearchInput::Empty;
-    if (word.contains(QLatin1Char(' '))) return TSearchInput::Blank;
     // A letter of the languages; a hyphen between two letters (lava-se), an
     // apostrophe after one (s'appelle, va').
     for (qsizetype i = 0; i < word.size(); ++i) {
@@ -354,12 +349,35 @@ TSearchInput funcPrepareSearchWord(const QString& text, QString& word)
         const bool beforeLetter = i + 1 < word.size() && isSearchLetter(word[i + 1]);
         if (c == QLatin1Char('-') && afterLetter && beforeLetter) continue;
         if (c == QLatin1Char('\'') && afterLetter) continue;
-        return TSearchInput::BadChar;
+        return i;
     }
-    return TSearchInput::Ok;
+    return -1;
 }
 
-QString searchInputErrorText(TSearchInput input)
+} // namespace
+
+TSearchInput funcPrepareSearchWord(const QString& text, QString& word)
+{
+    // Only blanks are trimmed: any other character is checked below. The
+    // apostrophes of keyboards and pasted text (’ ʼ and the German
+    // keyboard's ´) are ', a no-break space a blank, ẞ the ß it capitalises.
+    word = text.normalized(QString::NormalizationForm_C);
+    for (QChar& c : word) {
+        if (c == QChar(0x2019) || c == QChar(0x02BC) || c == QChar(0x00B4)) c = QLatin1Char('\'');
+        else if (c == QChar(0x00A0) || c == QChar(0x202F)) c = QLatin1Char(' ');
+        else if (c == QChar(0x1E9E)) c = QChar(0x00DF);
+    }
+    word = str::lowerAnsi(word);
+    int b = 0, e = int(word.size());
+    while (b < e && word[b] == QLatin1Char(' ')) ++b;
+    while (e > b && word[e - 1] == QLatin1Char(' ')) --e;
+    word = word.mid(b, e - b);
+    if (word.isEmpty()) return TSearchInput::Empty;
+    if (word.contains(QLatin1Char(' '))) return TSearchInput::Blank;
+    return refusedAt(word) < 0 ? TSearchInput::Ok : TSearchInput::BadChar;
+}
+
+QString searchInputErrorText(TSearchInput input, const QString& word)
 {
     switch (input) {
     case TSearchInput::Empty:
@@ -370,9 +388,22 @@ QString searchInputErrorText(TSearchInput input)
                       "aus haben/sein + Partizip Perfekt (Verb)",
                       "Please enter only one word to be searched for.\r\rHint:\r"
                       "Maybe the verbform is a combined verbform 'to be' + Past Participle (verb)");
-    case TSearchInput::BadChar:
-        return uiText("Bitte benutzen Sie nur die Zeichen a-z / A-Z + Sonderzeichen zur Suche.",
-                      "Please only use characters a-z / A-Z + symbols (ä,ö etc) in the request.");
+    case TSearchInput::BadChar: {
+        QString text = uiText("Bitte benutzen Sie nur die Zeichen a-z / A-Z + Sonderzeichen zur Suche.",
+                              "Please only use characters a-z / A-Z + symbols (ä,ö etc) in the request.");
+        const qsizetype at = refusedAt(word);
+        if (at >= 0) {
+            // The character, and its code where it may not show.
+            const QChar c = word[at];
+            QString named = c.isPrint() && !c.isSpace() ? QString(c) : QString();
+            if (named.isEmpty() || c.unicode() > 0x7E)
+                named += (named.isEmpty() ? QString() : QStringLiteral(" ")) +
+                         QStringLiteral("U+") + QString::number(c.unicode(), 16).rightJustified(4, QLatin1Char('0')).toUpper();
+            text += uiText("\r\rDieses Zeichen kann hier nicht stehen: ", "\r\rThis character cannot stand here: ") +
+                    QStringLiteral("\u201C") + named + QStringLiteral("\u201D");
+        }
+        return text;
+    }
     case TSearchInput::Ok: break;
     }
     return QString();
@@ -668,15 +699,18 @@ QStringList TInfinitiveSearch::knownVerbLines(TLanguage lang, const QString& wor
 {
     QStringList lines;
     const QString keyStart = QStringLiteral("K_") + QString::fromUtf8(languageDescription(lang).infinitiveParticle);
-    for (const TKnownHit& hit : knownForms(lang, m_settings.fileVerbs[lang]).find(word))
+    for (const TKnownHit& hit : knownForms(lang, m_settings.fileVerbs[lang]).find(word)) {
+        if (hit.infinitive) lines << keyStart + hit.verb + QStringLiteral(" - ") + uiText("Infinitiv", "infinitive");
         for (const TKnownCell& c : hit.cells) {
             // A participle's plural ("mirantes") names its cell as the
             // singular does.
             QString d = details(lang, c.cell, c.person);
             if (d.isNull()) d = details(lang, c.cell, 0);
+            if (c.passive) d += uiText(" (Passiv)", " (passive)");
             const QString line = keyStart + hit.verb + QStringLiteral(" - ") + d;
             if (!lines.contains(line)) lines << line;
         }
+    }
     return lines;
 }
 
@@ -1032,12 +1066,21 @@ namespace {
 QString verbPart(TLanguage lang, const QString& typed)
 {
     QString word = typed;
+    // A pronoun joined by an apostrophe after the form (geht's: geht).
+    const TAttachedPronouns& attached = languageDescription(lang).search.attached;
+    for (const char16_t* p : attached.afterApostrophe) {
+        const QString tail = QLatin1Char('\'') + QString::fromUtf16(p);
+        if (word.size() > tail.size() && word.endsWith(tail)) word.chop(tail.size());
+    }
     const qsizetype apostrophe = word.lastIndexOf(QLatin1Char('\''), word.size() - 2);
     if (apostrophe >= 0) word.remove(0, apostrophe + 1);
     const qsizetype hyphen = word.indexOf(QLatin1Char('-'));
     if (hyphen > 0) {
-        const QStringView pronoun = QStringView(word).mid(hyphen + 1).split(QLatin1Char('-')).front();
-        const std::vector<const char16_t*>& joined = hyphenatedPronouns(lang);
+        const QList<QStringView> after = QStringView(word).mid(hyphen + 1).split(QLatin1Char('-'));
+        // (a-t-il: the letter between the form and the pronoun.)
+        const QStringView pronoun =
+            after.size() > 1 && after[0] == QStringView(attached.hyphenLink) ? after[1] : after.front();
+        const std::vector<const char16_t*>& joined = attached.hyphenated;
         if (std::any_of(joined.begin(), joined.end(), [&](const char16_t* p) { return pronoun == QStringView(p); }))
             word.truncate(hyphen);
     }
@@ -1073,6 +1116,11 @@ QStringList TInfinitiveSearch::run(const QString& typed)
         m_settings.showBest &&
         std::any_of(languages.begin(), languages.end(),
                     [](const LanguageHits& h) { return !h.known.isEmpty() || h.wholeWordListed; });
+    // With only the best results, the languages that know the word as a
+    // verb's form come first: no guess or similar verb of another language
+    // stands before a verb found.
+    if (m_settings.showBest)
+        std::stable_partition(languages.begin(), languages.end(), [](const LanguageHits& h) { return !h.known.isEmpty(); });
     bool any = false;
     for (const LanguageHits& hits : languages) {
         const bool onlyBuiltOn = knownElsewhere && std::all_of(hits.knownKeys.begin(), hits.knownKeys.end(),

@@ -34,11 +34,13 @@ std::array<QStringList, LanguageCount> verbFileInfinitives(const QStringList& li
 // The check of the typed text, in the order the window checks it.
 enum class TSearchInput { Ok, Empty, Blank, BadChar };
 // Lower-cases the letters and trims blanks into word (a typographic
-// apostrophe as '), then checks it: letters of the eight languages, a
+// apostrophe or the accent key's ´ as ', a no-break space as a blank),
+// then checks it: letters of the eight languages, a
 // hyphen between two of them, an apostrophe after one.
 TSearchInput funcPrepareSearchWord(const QString& text, QString& word);
-// The error text for a failed check (empty for Ok).
-QString searchInputErrorText(TSearchInput input);
+// The error text for a failed check (empty for Ok); word, as the check
+// left it, names the character refused.
+QString searchInputErrorText(TSearchInput input, const QString& word = QString());
 
 // The similarity measure: true when the letters of word found in order in
 // form exceed factor times the longer length. percent (when given) gets the

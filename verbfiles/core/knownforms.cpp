@@ -1,10 +1,11 @@
 #include "verbfiles/core/knownforms.h"
 
 #include "engines/langmodule.h"
-#include "engines/langwriting.h"
 #include "language/strutil.h"
 
 #include <QHash>
+
+#include <functional>
 
 #include <algorithm>
 #include <array>
@@ -125,8 +126,15 @@ QSet<QString> separableParticles(TLanguage lang)
 // The words of a form: the words of a compound form (whole false), each
 // alternative of one word, or a separable verb's alternatives with their
 // particle (visit(particle, word, whole); the particle empty but there).
+//
+// A form may write a shorter first alternative out with the longer one's
+// words ("zult / zal gaan": zult gaan, zal gaan): a one-word alternative
+// beside one of more words that begins with another auxiliary's word
+// (otherAuxiliary, when given, tells) stands in its place, no whole form
+// ("wees / weest u" of zijn keeps wees).
 template <typename Visit>
-void eachWord(const QSet<QString>& particles, const QString& infinitive, QStringView form, Visit visit)
+void eachWord(const QSet<QString>& particles, const QString& infinitive, QStringView form, Visit visit,
+              const std::function<bool(uint32_t)>& otherAuxiliary = nullptr)
 {
     form = str::trim(form);
     if (form.isEmpty() || form == u"-") return;
@@ -147,6 +155,14 @@ void eachWord(const QSet<QString>& particles, const QString& infinitive, QString
                 particle = last;
         }
     }
+    bool shortened = false;
+    if (otherAuxiliary)
+        for (QStringView alt : form.split(QLatin1Char('/')))
+            for (QStringView a : alt.split(QLatin1Char(','))) {
+                a = str::trim(a);
+                const qsizetype space = a.indexOf(QLatin1Char(' '));
+                if (space > 0 && otherAuxiliary(keyOf(a.left(space)))) shortened = true;
+            }
     QStringView rest = form;
     while (!rest.isEmpty()) {
         qsizetype cut = 0;
@@ -171,7 +187,7 @@ void eachWord(const QSet<QString>& particles, const QString& infinitive, QString
             continue;
         }
         if (count == 1 && !more) {
-            if (words[0] != u"-") visit(QStringView(), words[0], true);
+            if (words[0] != u"-") visit(QStringView(), words[0], !shortened);
             continue;
         }
         for (int w = 0; w < count; ++w) visit(QStringView(), words[w], false);
@@ -220,8 +236,9 @@ TKnownForms::~TKnownForms() = default;
 template <typename Visit> void TKnownForms::conjugateEach(const QString& verb, bool wordsOnly, Visit visit)
 {
     const TLanguageDescription& d = languageDescription(m_lang);
-    const TParticipleAgreement& agreement = participleAgreement(m_lang);
+    const TParticipleAgreement& agreement = languageDescription(m_lang).search.agreement;
     const char* variant = d.search.variantSwitch;
+    const bool withPassive = d.search.oneWordPassive;
     for (int v = 0; v < (variant ? 2 : 1); ++v) {
         if (variant) {
             TEngineSettings s = m_settings;
@@ -232,16 +249,22 @@ template <typename Visit> void TKnownForms::conjugateEach(const QString& verb, b
         // makes agree (andata, allée), except in a reflexive verb's
         // participle with its pronoun attached (alzatami).
         bool reflexive = false;
-        for (bool masculine : {true, false}) {
-            if (!masculine && (!d.genderedForms || (!agreement.cells.empty() && !reflexive))) break;
+        for (int pass = 0; pass < (withPassive ? 3 : 2); ++pass) {
+            // The active in both genders, then the passive (whose
+            // participles agree as the active's do).
+            const bool masculine = pass != 1;
+            const bool passive = pass == 2;
+            if (pass == 1 && (!d.genderedForms || (!agreement.cells.empty() && !reflexive))) continue;
             TConjugationRequest request;
             request.verb = verb;
             request.masculine = masculine;
+            request.voice = passive ? vcPassive : vcActive;
             const TConjugation& result = m_engine->conjugate(request);
             if (!result.ok) continue;
-            reflexive = result.reflexive;
+            if (!passive) reflexive = result.reflexive;
             for (TMode m = 0; m < ModeCount; ++m)
                 for (TTense t = 0; t < TenseCount; ++t) {
+                    if (passive && !d.formsPassive(m, t)) continue;
                     // The persons of a cell often share its form (a
                     // participle, most English forms): one that repeats the
                     // person before it is visited once, where only the
@@ -258,7 +281,7 @@ template <typename Visit> void TKnownForms::conjugateEach(const QString& verb, b
                         previousSize = form.size() <= qsizetype(previous.size()) ? form.size() : -1;
                         if (previousSize >= 0)
                             std::transform(form.begin(), form.end(), previous.begin(), [](QChar c) { return c.unicode(); });
-                        visit(TCellRef{m, t}, p, form);
+                        visit(TCellRef{m, t}, p, form, passive);
                     }
                 }
         }
@@ -273,18 +296,21 @@ TKnownForms::TKnownForms(TLanguage lang, const QStringList& verbs, const TEngine
     // auxiliaries' forms, and any word the compound forms of two verbs share
     // (a pronoun, an article, a separable particle).
     m_particles = separableParticles(lang);
-    QSet<uint32_t> helpers;
     for (const char* aux : auxiliaryVerbs()[lang]) {
         const QString verb = QString::fromUtf8(aux);
-        conjugateEach(verb, true, [&](TCellRef, TPerson, QStringView form) {
-            eachWord(m_particles, verb, form,
-                     [&](QStringView particle, QStringView word, bool) { helpers.insert(keyOf(word, particle)); });
+        m_auxiliaries.insert(verb);
+        QSet<uint32_t>& own = m_auxiliaryWords[verb];
+        conjugateEach(verb, true, [&](TCellRef, TPerson, QStringView form, bool) {
+            eachWord(m_particles, verb, form, [&](QStringView particle, QStringView word, bool) {
+                m_helpers.insert(keyOf(word, particle));
+                own.insert(keyOf(word, particle));
+            });
         });
     }
     QHash<uint32_t, int> partOwner;   // a word of compound forms: its one verb, or -1 for two
     std::vector<Entry> parts;
     std::vector<uint32_t> whole, part;
-    const TParticipleAgreement& agreement = participleAgreement(lang);
+    const TParticipleAgreement& agreement = languageDescription(lang).search.agreement;
     for (int i = 0; i < int(verbs.size()); ++i) {
         whole.clear();
         part.clear();
@@ -293,22 +319,33 @@ TKnownForms::TKnownForms(TLanguage lang, const QStringList& verbs, const TEngine
         auto take = [](std::vector<uint32_t>& keys, uint32_t k) {
             if (keys.empty() || keys.back() != k) keys.push_back(k);
         };
-        // A whole form, and where it is a participle that agrees, its
-        // other genders and numbers.
+        // The infinitive itself, a whole form, and where it is a participle
+        // that agrees, its other genders and numbers.
+        take(whole, keyOf(verbs[i]));
         auto takeWhole = [&](TCellRef cell, QStringView word, QStringView particle) {
             take(whole, keyOf(word, particle));
             if (particle.isEmpty() && agreesIn(agreement, cell))
                 eachAgreement(agreement, word, [&](QStringView stem, QStringView e) { take(whole, keyOfJoined(stem, e)); });
         };
-        conjugateEach(verbs[i], true, [&](TCellRef cell, TPerson, QStringView form) {
+        // (An auxiliary's word that stands in its own forms in place of
+        // another (wees / weest u) is one of its compound words, which no
+        // other auxiliary shares; one that two share (zult / zal zijn, zult
+        // / zal hebben) belongs to neither.)
+        const bool auxiliary = m_auxiliaries.contains(verbs[i]);
+        const std::function<bool(uint32_t)> helpers = otherAuxiliary(verbs[i]);
+        conjugateEach(verbs[i], true, [&](TCellRef cell, TPerson, QStringView form, bool passive) {
             if (plainWord(form)) {
                 takeWhole(cell, form, {});
                 return;
             }
-            eachWord(m_particles, verbs[i], form, [&](QStringView particle, QStringView word, bool isWhole) {
-                if (isWhole) takeWhole(cell, word, particle);
-                else take(part, keyOf(word, particle));
-            });
+            eachWord(
+                m_particles, verbs[i], form,
+                [&](QStringView particle, QStringView word, bool isWhole) {
+                    // (The passive's words of more are the active participle's.)
+                    if (isWhole) takeWhole(cell, word, particle);
+                    else if (!passive) take(part, keyOf(word, particle));
+                },
+                helpers);
         });
         std::sort(whole.begin(), whole.end());
         whole.erase(std::unique(whole.begin(), whole.end()), whole.end());
@@ -316,7 +353,7 @@ TKnownForms::TKnownForms(TLanguage lang, const QStringList& verbs, const TEngine
         part.erase(std::unique(part.begin(), part.end()), part.end());
         for (uint32_t k : whole) m_entries.push_back({k, uint32_t(i)});
         for (uint32_t k : part) {
-            if (std::binary_search(whole.begin(), whole.end(), k) || helpers.contains(k)) continue;
+            if (std::binary_search(whole.begin(), whole.end(), k) || (m_helpers.contains(k) && !auxiliary)) continue;
             auto at = partOwner.find(k);
             if (at == partOwner.end()) {
                 partOwner.insert(k, i);
@@ -341,7 +378,16 @@ TKnownForms::TKnownForms(TLanguage lang, const QStringList& verbs, const TEngine
     m_entries.shrink_to_fit();
 }
 
-std::vector<int> TKnownForms::candidates(const QString& word) const
+std::function<bool(uint32_t)> TKnownForms::otherAuxiliary(const QString& verb) const
+{
+    return [this, verb](uint32_t key) {
+        for (auto it = m_auxiliaryWords.cbegin(); it != m_auxiliaryWords.cend(); ++it)
+            if (it.key() != verb && it.value().contains(key)) return true;
+        return false;
+    };
+}
+
+std::vector<int> TKnownForms::plainCandidates(const QString& word) const
 {
     const uint32_t key = keyOf(word);
     auto range = std::equal_range(m_entries.begin(), m_entries.end(), Entry{key, 0},
@@ -351,37 +397,209 @@ std::vector<int> TKnownForms::candidates(const QString& word) const
     return out;
 }
 
+std::vector<int> TKnownForms::candidates(const QString& word) const
+{
+    std::vector<int> out = plainCandidates(word);
+    for (const Base& base : attachedBases(word))
+        for (int i : plainCandidates(base.word))
+            if (std::find(out.begin(), out.end(), i) == out.end()) out.push_back(i);
+    return out;
+}
+
+namespace {
+
+bool endsWith(QStringView word, const char16_t* ending, qsizetype rest = 1)
+{
+    const QStringView e(ending);
+    return word.size() >= e.size() + rest && word.endsWith(e);
+}
+
+bool contains(const std::vector<const char16_t*>& list, QStringView word)
+{
+    return std::any_of(list.begin(), list.end(), [&](const char16_t* w) { return word == QStringView(w); });
+}
+
+bool isVowel(QChar c) { return QStringView(u"aeiou").contains(c); }
+
+// The word with its vowels' marks taken off (dá: da; fê: fe), ü and ñ kept.
+QString unmarked(QStringView word)
+{
+    static const QStringView marked = u"áàâãéèêíìîóòôõúù";
+    static const QStringView plain = u"aaaaeeeiiioooouu";
+    QString out = word.toString();
+    for (QChar& c : out)
+        if (const qsizetype at = marked.indexOf(c); at >= 0) c = plain[at];
+    return out;
+}
+
+// Spanish: the word with a stress mark on its last vowel (de: dé; esta: está).
+QString markedLast(const QString& word)
+{
+    static const QStringView plain = u"aeiou";
+    static const QStringView marked = u"áéíóú";
+    QString out = word;
+    for (qsizetype i = out.size() - 1; i >= 0; --i)
+        if (const qsizetype at = plain.indexOf(out[i]); at >= 0) {
+            out[i] = marked[at];
+            break;
+        }
+    return out;
+}
+
+// The forms a word stands for once the joined pronoun first (the one next
+// to the form) is taken off: rest itself, and as the language changes a
+// form before a pronoun.
+void joinedBases(const TAttachedPronouns& a, const QString& rest, QStringView first, std::vector<QString>& out)
+{
+    std::vector<QString> forms{rest};
+    if (a.doublesAfterShort) {
+        // dimmi: di', dì; fallo: fa'; dirmi: dire; porlo: porre.
+        if (rest.size() >= 2 && !first.startsWith(u"gl") && rest.back() == first.front() && !isVowel(rest.back())) {
+            const QString shortForm = rest.chopped(1);
+            forms.push_back(shortForm + QLatin1Char('\''));
+            forms.push_back(shortForm);
+            if (const qsizetype at = QStringView(u"aeiou").indexOf(shortForm.back()); at >= 0)
+                forms.push_back(shortForm.chopped(1) + QStringView(u"àèìòù")[at]);
+        }
+        // (digli, dagli: gli doubles nothing.)
+        forms.push_back(rest + QLatin1Char('\''));
+        if (rest.endsWith(QLatin1Char('r'))) {
+            forms.push_back(rest + QLatin1Char('e'));
+            forms.push_back(rest + QStringLiteral("re"));
+        }
+    }
+    if (a.stressMarkMoves) {
+        // sentémonos, démoselo: sentemos, demos; sentaos: sentad.
+        if ((first == u"nos" || first == u"se") && rest.endsWith(QLatin1String("mo"))) forms.push_back(rest + QLatin1Char('s'));
+        if (first == u"os" && !rest.isEmpty() && isVowel(unmarked(rest.right(1)).front())) forms.push_back(rest + QLatin1Char('d'));
+        const qsizetype n = qsizetype(forms.size());
+        for (qsizetype i = 0; i < n; ++i) {
+            const QString plain = unmarked(forms[size_t(i)]);
+            forms.push_back(plain);
+            forms.push_back(markedLast(plain));
+        }
+    }
+    for (QString& f : forms)
+        if (std::find(out.begin(), out.end(), f) == out.end()) out.push_back(std::move(f));
+}
+
+} // namespace
+
+std::vector<TKnownForms::Base> TKnownForms::attachedBases(const QString& typed) const
+{
+    std::vector<Base> out;
+    const TAttachedPronouns& a = languageDescription(m_lang).search.attached;
+    QString lowered;
+    for (QChar c : typed) lowered += lower(c);
+    const QString& w = lowered;
+    auto add = [&](const QString& word, bool joined) {
+        if (word.isEmpty() || word == lowered) return;
+        for (const Base& b : out)
+            if (b.word == word && b.joined == joined) return;
+        out.push_back({word, joined});
+    };
+    // geht's: geht.
+    for (const char16_t* p : a.afterApostrophe) {
+        const QString tail = QLatin1Char('\'') + QString::fromUtf16(p);
+        if (lowered.size() > tail.size() && lowered.endsWith(tail)) add(lowered.chopped(tail.size()), false);
+    }
+    // fá-lo, a-t-il, lavar-se-ia, fá-lo-ei.
+    if (!a.hyphenated.empty() && lowered.contains(QLatin1Char('-'))) {
+        const QList<QStringView> parts = QStringView(lowered).split(QLatin1Char('-'));
+        qsizetype i = 1;
+        if (parts.size() > 2 && parts[1] == QStringView(a.hyphenLink) && contains(a.hyphenated, parts[2])) i = 2;
+        const qsizetype firstPronoun = i;
+        while (i < parts.size() && contains(a.hyphenated, parts[i])) ++i;
+        const QStringView form = parts[0];
+        if (i > firstPronoun && !form.isEmpty() && (i == parts.size() || (a.dropsBeforeLo && i + 1 == parts.size()))) {
+            const QString ending = i < parts.size() ? parts[i].toString() : QString();
+            std::vector<QString> forms{form.toString()};
+            if (a.dropsBeforeLo && parts[firstPronoun].startsWith(u"l") && parts[firstPronoun] != u"lhe" &&
+                parts[firstPronoun] != u"lhes")
+                for (const QString& f : {form.toString(), unmarked(form)})
+                    for (QChar c : {QLatin1Char('r'), QLatin1Char('s'), QLatin1Char('z')}) forms.push_back(f + c);
+            for (const QString& f : forms) add(f + ending, false);
+        }
+    }
+    // dimmi, dámelo, dármelo, diciamolo.
+    if (!a.joined.empty()) {
+        std::vector<QString> forms;
+        for (const char16_t* p : a.joined) {
+            if (!endsWith(w, p, 2)) continue;
+            const QString rest = w.chopped(QStringView(p).size());
+            joinedBases(a, rest, QStringView(p), forms);
+            for (const char16_t* q : a.joinedBefore)
+                if (endsWith(rest, q, 2)) joinedBases(a, rest.chopped(QStringView(q).size()), QStringView(q), forms);
+        }
+        for (const QString& f : forms) add(f, true);
+    }
+    return out;
+}
+
 std::vector<TKnownHit> TKnownForms::find(const QString& word)
+{
+    std::vector<TKnownHit> hits = findPlain(word);
+    const TAttachedPronouns& a = languageDescription(m_lang).search.attached;
+    auto inCells = [](const std::vector<TCellRef>& cells, const TKnownCell& c) {
+        return std::any_of(cells.begin(), cells.end(),
+                           [&](const TCellRef& r) { return r.mode == c.cell.mode && r.tense == c.cell.tense; });
+    };
+    for (const Base& base : attachedBases(word))
+        for (TKnownHit& hit : findPlain(base.word)) {
+            if (hit.kind != TKnownHit::Whole) continue;
+            // Joined pronouns follow the infinitive and the forms of their
+            // cells; others any form but a participle; none a passive one.
+            std::erase_if(hit.cells, [&](const TKnownCell& c) {
+                return c.passive || (base.joined && !a.joinedCells.empty() ? !inCells(a.joinedCells, c)
+                                                                            : inCells(a.participleCells, c));
+            });
+            if (hit.cells.empty() && !hit.infinitive) continue;
+            auto same = std::find_if(hits.begin(), hits.end(), [&](const TKnownHit& h) { return h.verb == hit.verb; });
+            if (same != hits.end()) continue;
+            hit.kind = TKnownHit::WithPronoun;
+            hits.push_back(std::move(hit));
+        }
+    return hits;
+}
+
+std::vector<TKnownHit> TKnownForms::findPlain(const QString& word)
 {
     const QString w = folded(word);
     const uint32_t key = keyOf(w);
     std::vector<TKnownHit> hits;
-    const TParticipleAgreement& agreement = participleAgreement(m_lang);
-    for (int i : candidates(word)) {
+    const TParticipleAgreement& agreement = languageDescription(m_lang).search.agreement;
+    for (int i : plainCandidates(word)) {
         TKnownHit hit{m_verbs[i], {}};
+        hit.infinitive = folded(m_verbs[i]) == w;
         std::vector<TKnownCell> agreeingCells, partCells;
         auto add = [](std::vector<TKnownCell>& cells, const TKnownCell& c) {
             if (std::find(cells.begin(), cells.end(), c) == cells.end()) cells.push_back(c);
         };
-        conjugateEach(m_verbs[i], false, [&](TCellRef cell, TPerson p, QStringView form) {
-            const bool agrees = agreesIn(agreement, cell);
+        const std::function<bool(uint32_t)> helpers = otherAuxiliary(m_verbs[i]);
+        conjugateEach(m_verbs[i], false, [&](TCellRef cell, TPerson p, QStringView form, bool passive) {
+            const bool agrees = agreesIn(agreement, cell) && !passive;
             if (!agrees && plainWord(form) && keyOf(form) != key) return;
-            eachWord(m_particles, m_verbs[i], form, [&](QStringView particle, QStringView word, bool isWhole) {
-                if (agrees && isWhole && particle.isEmpty())
-                    eachAgreement(agreement, word, [&](QStringView stem, QStringView e) {
-                        if (keyOfJoined(stem, e) == key && folded(stem.toString().append(e)) == w) add(agreeingCells, {cell, p});
-                    });
-                if (keyOf(word, particle) != key || folded(word, particle) != w) return;
-                add(isWhole ? hit.cells : partCells, {cell, p});
-            });
+            eachWord(
+                m_particles, m_verbs[i], form,
+                [&](QStringView particle, QStringView word, bool isWhole) {
+                    if (agrees && isWhole && particle.isEmpty())
+                        eachAgreement(agreement, word, [&](QStringView stem, QStringView e) {
+                            if (keyOfJoined(stem, e) == key && folded(stem.toString().append(e)) == w)
+                                add(agreeingCells, {cell, p});
+                        });
+                    if (keyOf(word, particle) != key || folded(word, particle) != w) return;
+                    if (passive && !isWhole) return;
+                    add(isWhole ? hit.cells : partCells, {cell, p, passive});
+                },
+                helpers);
         });
-        if (hit.cells.empty()) {
+        if (hit.cells.empty() && !hit.infinitive) {
             hit.kind = agreeingCells.empty() ? TKnownHit::InCompound : TKnownHit::Agreeing;
             hit.cells = std::move(agreeingCells.empty() ? partCells : agreeingCells);
         }
-        if (hit.cells.empty()) continue;   // a form that only shares the key
+        if (hit.cells.empty() && !hit.infinitive) continue;   // a form that only shares the key
         std::sort(hit.cells.begin(), hit.cells.end(), [](const TKnownCell& a, const TKnownCell& b) {
-            return std::tie(a.cell.mode, a.cell.tense, a.person) < std::tie(b.cell.mode, b.cell.tense, b.person);
+            return std::tie(a.passive, a.cell.mode, a.cell.tense, a.person) < std::tie(b.passive, b.cell.mode, b.cell.tense, b.person);
         });
         hits.push_back(std::move(hit));
     }

@@ -9,12 +9,14 @@
 #include "engines/langdescription.h"
 #include "language/languages.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,21 +26,26 @@ class TEngine;
 struct TKnownCell {
     TCellRef cell;
     TPerson person;
+    bool passive = false;   // a form of the passive (Latin amatur)
     bool operator==(const TKnownCell& o) const
     {
-        return cell.mode == o.cell.mode && cell.tense == o.cell.tense && person == o.person;
+        return cell.mode == o.cell.mode && cell.tense == o.cell.tense && person == o.person && passive == o.passive;
     }
 };
 
 // A known verb that has the word, with the cells it stands in: those where
 // it is a whole form ("angefangen": the participle) or its participle in
 // another gender or number ("fatti": fatto), or, where it is neither, those
-// whose compound form holds it ("anfange": "fange an"). kind tells which.
+// whose compound form holds it ("anfange": "fange an"), or those whose
+// form it is with pronouns written onto it ("dimmi": di'). kind tells
+// which; infinitive, that the word is (or, with a pronoun, holds) the
+// verb's infinitive itself (aller; dirmi).
 struct TKnownHit {
-    enum Kind { Whole, Agreeing, InCompound };
+    enum Kind { Whole, Agreeing, InCompound, WithPronoun };
     QString verb;
     std::vector<TKnownCell> cells;
     Kind kind = Whole;
+    bool infinitive = false;
 };
 
 // The one-word forms a cell's form gives: its alternatives ("dirigiera,
@@ -69,13 +76,23 @@ public:
     TKnownForms& operator=(const TKnownForms&) = delete;
 
     // The known verbs that have word as a form: those that have it as a
-    // whole form first, then those whose agreeing participle it is, then
-    // those whose compound forms hold it; in each, a verb before a compound
+    // whole form (or are named by it, the infinitive) first, then those
+    // whose agreeing participle it is, then those whose compound forms hold
+    // it, then those whose form it is with pronouns written onto it (dimmi,
+    // dámelo, fá-lo, a-t-il, geht's); in each, a verb before a compound
     // built on it (beißen before durchbeißen), else in the order of the verbs.
     std::vector<TKnownHit> find(const QString& word);
     // The indexes of the verbs the index names for word (no conjugation):
     // those of find, and rarely one whose form only shares the key.
     std::vector<int> candidates(const QString& word) const;
+    // The forms a word with pronouns written onto it may stand for (dimmi:
+    // di', di, dì), each with whether the pronouns were joined with no sign
+    // (they then follow only the forms of the cells that take them).
+    struct Base {
+        QString word;
+        bool joined;
+    };
+    std::vector<Base> attachedBases(const QString& word) const;
 
     bool builtFor(const QStringList& verbs, const TEngineSettings& settings) const
     {
@@ -95,12 +112,20 @@ private:
     // Visits every cell's form of verb (both genders, both variants);
     // wordsOnly skips a person whose form repeats the one before it.
     template <typename Visit> void conjugateEach(const QString& verb, bool wordsOnly, Visit visit);
+    // The hits and candidates of word as it is, no pronoun taken off.
+    std::vector<TKnownHit> findPlain(const QString& word);
+    std::vector<int> plainCandidates(const QString& word) const;
 
     TLanguage m_lang;
     QStringList m_verbs;
     TEngineSettings m_settings;
     std::unique_ptr<TEngine> m_engine;
     QSet<QString> m_particles;      // the separable particles, where the language has them
+    QSet<uint32_t> m_helpers;       // the keys of the auxiliaries' words
+    QSet<QString> m_auxiliaries;    // the auxiliaries themselves
+    QHash<QString, QSet<uint32_t>> m_auxiliaryWords;   // each auxiliary's words
+    // Whether a key is a word of an auxiliary other than verb.
+    std::function<bool(uint32_t)> otherAuxiliary(const QString& verb) const;
     std::vector<Entry> m_entries;   // sorted
 };
 

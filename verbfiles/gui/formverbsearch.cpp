@@ -32,6 +32,8 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -290,7 +292,7 @@ void TFormVerbSearch::ButtonSearchClick()
     const bool anyLanguage = std::any_of(m_lang.begin(), m_lang.end(), [](QCheckBox* b) { return b->isChecked(); });
     if (input != TSearchInput::Ok || !anyLanguage) {
         showMessage(MsgType::Error,
-                    input != TSearchInput::Ok ? searchInputErrorText(input)
+                    input != TSearchInput::Ok ? searchInputErrorText(input, word)
                                               : uiText("Bitte geben Sie mindestens eine Sprache für die Suche an.",
                                                        "Please choose at least one language for the request."),
                     mbOK);
@@ -312,13 +314,25 @@ void TFormVerbSearch::ButtonSearchClick()
             settings.fileVerbs = verbFileInfinitives(lines);
     }
     // The result shows from its first line, the verbs found first: it
-    // may be longer than the memo is high.
+    // may be longer than the memo is high. Where the memo is too low for
+    // its head and its first verb, the head scrolls out of sight so that
+    // the verb line and the line after it show.
     const int firstLine = Memo1->document()->isEmpty() ? 0 : Memo1->blockCount();
+    QStringList lines;
     {
         BusyCursor busy;
-        for (const QString& line : TInfinitiveSearch(settings).run(word)) Memo1->appendPlainText(line);
+        lines = TInfinitiveSearch(settings).run(word);
+        for (const QString& line : std::as_const(lines)) Memo1->appendPlainText(line);
     }
-    Memo1->verticalScrollBar()->setValue(firstLine);
+    int top = firstLine;
+    const qsizetype verb = lines.indexOf(QRegularExpression(QStringLiteral("^(Verb|Ähnliches Verb|Similar verb): .*")));
+    if (verb >= 0) {
+        const int shown = std::max(1, Memo1->viewport()->height() / std::max(1, Memo1->fontMetrics().lineSpacing()));
+        top = std::max(firstLine, firstLine + int(verb) + 2 - shown + 1);
+    }
+    // (The memo lays the new lines out before its scroll range holds them.)
+    Memo1->verticalScrollBar()->setValue(top);
+    QTimer::singleShot(0, Memo1, [memo = Memo1, top] { memo->verticalScrollBar()->setValue(top); });
     EditSearch->selectAll();
     EditSearch->setFocus();
 }
