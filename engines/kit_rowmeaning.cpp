@@ -115,6 +115,18 @@ TPersonsOfMeaning personsOfRow(TLanguage lang, const QStringList& row)
     return TPersonsOfMeaning::All;
 }
 
+bool listHoldsVerb(TLanguage lang, const QString& header, QStringView verb)
+{
+    if (lang < 0 || lang >= LanguageCount) return false;
+    const qsizetype section = settingsSectionHeaders(lang).indexOf(header);
+    if (section < 0) return false;
+    const QString typed = comparable(verb);
+    if (typed.isEmpty()) return false;
+    for (const QString& entry : sectionList(lang, int(section)))
+        if (comparable(entry) == typed) return true;
+    return false;
+}
+
 void keepThirdPersons(TPersonForms& forms, std::array<bool, PersonCount>* marks)
 {
     for (int p : {0, 1, 3, 4}) {

@@ -14,6 +14,7 @@
 #include "statistics/store/statsection.h"
 #include "appcore/trainingdata.h"
 #include "appcore/trainingstate.h"
+#include "engines/latein.h"
 #include "appcore/verbfile.h"
 #include "appcore/verbset.h"
 #include "engines/langmodule.h"
@@ -1035,7 +1036,9 @@ TEST_F(DamagedFiles, ASettingsFileFromBeforeTheLaterListsTakesThemFromTheInstall
     procPrepareIniFiles();
     for (const TLanguage lang : AllLanguages) {
         const QStringList& later = languageModule(lang).laterSections;
-        ASSERT_EQ(later, (QStringList{noPassiveHeader(lang), noImperativeHeader(lang), thirdPersonOnlyHeader(lang)}));
+        QStringList expected{noPassiveHeader(lang), noImperativeHeader(lang), thirdPersonOnlyHeader(lang)};
+        if (lang == lgLat) expected << noActiveHeaderLat() << presentPassiveHeaderLat();
+        ASSERT_EQ(later, expected);
         QStringList lines;
         ASSERT_TRUE(readTextLines(installedSettingsFilePath(lang), lines).ok());
         procLoadSettings(lang);
