@@ -4,6 +4,7 @@
 // imperative. Each entry is the verb as typed whole; the verbs that look
 // like one (se passer de, verkosten, occidere) keep every person and their
 // imperative.
+#include "appcore/passiveslots.h"
 #include "engines/kit_rowmeaning.h"
 #include "tests/engines/engine_fixture.h"
 
@@ -465,4 +466,10 @@ TEST_F(LookAlikes, LatinPassiveFormsOfTheirOwnMeaningAndThePresentPassive)
         EXPECT_EQ(lastVerbLacksPassive(lgLat), c.lacksPassive);
     }
     EXPECT_EQ(rows, 9);
+    // The trainings ask timere in the passive in the row of fear.
+    const auto fear = std::find_if(shipped.begin(), shipped.end(), [](const QStringList& r) {
+        return r[lgEng] == QLatin1String("fear") && r[lgLat] == QLatin1String("timere");
+    });
+    ASSERT_NE(fear, shipped.end());
+    EXPECT_TRUE(funcRowHasPassive(lgLat, *fear));
 }
