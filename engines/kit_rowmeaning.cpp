@@ -165,6 +165,16 @@ TRowAuxiliary auxiliaryOfRow(TLanguage lang, const QStringList& row)
     const bool be = names(x.beByVerb), have = names(x.haveByVerb);
     if (be == have) return TRowAuxiliary::OfVerb;
     return be ? TRowAuxiliary::Be : TRowAuxiliary::Have;
+bool listHoldsVerb(TLanguage lang, const QString& header, QStringView verb)
+{
+    if (lang < 0 || lang >= LanguageCount) return false;
+    const qsizetype section = settingsSectionHeaders(lang).indexOf(header);
+    if (section < 0) return false;
+    const QString typed = comparable(verb);
+    if (typed.isEmpty()) return false;
+    for (const QString& entry : sectionList(lang, int(section)))
+        if (comparable(entry) == typed) return true;
+    return false;
 }
 
 void keepThirdPersons(TPersonForms& forms, std::array<bool, PersonCount>* marks)

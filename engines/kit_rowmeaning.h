@@ -45,6 +45,12 @@ bool listNamesRow(TLanguage lang, const QStringList& list, const QStringList& ro
 // (succedere = happen: the third persons only in the row of happen).
 TPersonsOfMeaning personsOfRow(TLanguage lang, const QStringList& row);
 
+// Whether the list of lang under header (a section a language has beside the
+// three lists above, such as the Latin verbs of passive form whose meaning
+// has no active forms) holds verb as typed whole. Blanks and the case of the
+// letters do not count; false when lang has no such list.
+bool listHoldsVerb(TLanguage lang, const QString& header, QStringView verb);
+
 inline bool givesNoOrder(TPersonsOfMeaning m) { return m != TPersonsOfMeaning::All; }
 
 // German, Dutch, French, Italian: the auxiliary of the row's meaning for

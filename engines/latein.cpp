@@ -248,6 +248,10 @@ int funcGetHelpContextLat(const QString& TopicName)
     return contexts.value(TopicName);
 }
 
+QString noActiveHeaderLat() { return QStringLiteral("[SINE_ACTIVO]"); }
+
+QString presentPassiveHeaderLat() { return QStringLiteral("[PASSIVUM_SINE_SUPINO]"); }
+
 // ---- Descriptor ------------------------------------------------------------------
 
 namespace {
@@ -270,6 +274,9 @@ const TLanguageModule& latinModule()
                             QStringLiteral("[KONS_KONJ]"),    QStringLiteral("[IRREG_ESSE]"),
                             QStringLiteral("[IRREG_FERRE]"),  QStringLiteral("[IRREG_IRE]")};
         addLaterSections(d);
+        // Lists that came later still: a file from before them is whole.
+        d.laterSections << noActiveHeaderLat() << presentPassiveHeaderLat();
+        d.sectionHeaders << noActiveHeaderLat() << presentPassiveHeaderLat();
         d.sections = &latinData().sectionLists;
         d.initTables = &procInitTablesLat;
         d.loadSettings = &procLoadSettingsLat;

@@ -39,6 +39,14 @@ constexpr int CompoundBaseCountLat = 43;
 // ---- Settings ------------------------------------------------------------------
 
 constexpr int SectionCountLat = 8;
+// The Latin lists beside those of every language (no passive, no
+// imperative, third person only), each entry a verb as typed whole: verbs of
+// passive form whose meaning has no active forms (videri = seem, vocari = be
+// called: no videns, visurus, videndi, visum), and verbs without a supine
+// whose object makes them transitive, with a passive of the present system
+// (timetur, timeri) and none of the perfect.
+QString noActiveHeaderLat();
+QString presentPassiveHeaderLat();
 enum TSectionLat : int {
     secAreLat = 0, secEreLat, secIreLat, secKurzVokalLat, secKonsLat, secIrregEsseLat, secIrregFerreLat, secIrregIreLat
 };

@@ -390,6 +390,12 @@ void TLatinEngine::buildRegularForms(int cls, const QString& theme, bool masculi
         set(PerfectParticipleLat[1], {ss, masculine ? u"i" : u"ae"});
         PerfectStemLat = PerfectParticipleLat[0];
         perfectPassive(PerfectParticipleLat[0], PerfectParticipleLat[1]);
+    } else if (m_passive && !supine && !m_result.latin.deponent && !m_result.latin.semiDeponent) {
+        // The passive of a verb without a supine (timetur) has no perfect.
+        for (int s : PerfectSlots) {
+            dashSlot(s);
+            kit::markRow(m_result.irregularMarks, s, false);
+        }
     } else {
         perfectActive(PerfectStemLat);
     }
@@ -577,7 +583,10 @@ bool TLatinEngine::funcConjugateLat(const QString& Verb, bool ShowErrors, bool S
                         else chop(part, "us");
                     }
                 } else {
-                    if (m_passive && part == dash()) {
+                    // Without a supine there is no passive of the perfect; a
+                    // verb with an object (timere: timetur) keeps that of the
+                    // present system.
+                    if (m_passive && part == dash() && !kit::listHoldsVerb(lgLat, presentPassiveHeaderLat(), verb)) {
                         if (ShowHints) showNoPassive(verb, true);
                         m_result.lacksPassive = true;
                         m_passive = false;
@@ -670,6 +679,16 @@ bool TLatinEngine::funcConjugateLat(const QString& Verb, bool ShowErrors, bool S
                 FormsLat[slot][p] = dash();
                 m_result.irregularMarks[slot][p] = false;
             }
+    // A verb of passive form in a meaning of its own (videri = seem, vocari =
+    // be called) has no active forms: no present or future participle, no
+    // gerund and no supine.
+    if (kit::listHoldsVerb(lgLat, noActiveHeaderLat(), Verb)) {
+        for (QString* f : {&m_result.presentParticiple, &m_result.gerund, &m_result.latin.futureParticiple,
+                           &m_result.latin.supineI, &m_result.latin.supineII})
+            *f = dash();
+        for (int nf : {nfPresPartLat, nfGerundLat, nfFutPartLat, nfSupineILat, nfSupineIILat})
+            m_result.irregularMarksNonFinite[nf] = false;
+    }
     if (fillPattern) procFillVerbExtensionFormsLat();
 
     if (!ComplementLat.isEmpty()) {

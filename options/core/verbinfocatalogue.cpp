@@ -514,6 +514,33 @@ TVerbinfoList rowAuxiliaryList(TLanguage lang, bool be)
              QStringLiteral("the row's entry of another language (e.g. ") + e + QStringLiteral("). The training asks the forms with ") +
                  aux + QStringLiteral(" alone"),
              QStringLiteral("there; the table shows both. Where the meaning has both, the row is in neither list.")}};
+// The Latin lists of its own, each entry a verb as typed whole.
+TVerbinfoList noActiveListLat()
+{
+    return {QStringLiteral("SINE_ACTIVO"),
+            QStringLiteral("NO_ACTIVE_FORMS"),
+            TVerbinfoKind::OneColumn,
+            {QStringLiteral("Passivformen mit eigener Bedeutung")},
+            {QStringLiteral("Passive forms with a meaning of their own")},
+            {QStringLiteral("Diese Verben in Passivform haben eine eigene Bedeutung (z.B. videri = scheinen, vocari = heißen):"),
+             QStringLiteral("Ihre Tabelle zeigt im Partizip Präsens und Futur, im Gerundium und im Supinum \"-\","),
+             QStringLiteral("und das Training fragt diese Formen nicht ab. Jeder Eintrag ist das Verb, wie es eingegeben wird.")},
+            {QStringLiteral("These verbs of passive form have a meaning of their own (e.g. videri = seem, vocari = be called):"),
+             QStringLiteral("their table shows \"-\" in the present and future participles, the gerund and the supine,"),
+             QStringLiteral("and the training does not ask those forms. Each entry is the verb as typed whole.")}};
+}
+
+TVerbinfoList presentPassiveListLat()
+{
+    return {QStringLiteral("PASSIVUM_SINE_SUPINO"),
+            QStringLiteral("PRESENT_PASSIVE"),
+            TVerbinfoKind::OneColumn,
+            {QStringLiteral("Passiv ohne Supinum")},
+            {QStringLiteral("Passive without a supine")},
+            {QStringLiteral("Diese Verben ohne Supinum haben ein Objekt (z.B. timere: timetur): Ihr Passiv hat die Formen"),
+             QStringLiteral("des Präsensstamms; die des Perfekts zeigen \"-\". Jeder Eintrag ist das Verb, wie es eingegeben wird.")},
+            {QStringLiteral("These verbs without a supine take an object (e.g. timere: timetur): their passive has the forms"),
+             QStringLiteral("of the present stem; those of the perfect show \"-\". Each entry is the verb as typed whole.")}};
 }
 
 } // namespace
@@ -536,6 +563,8 @@ const std::vector<TVerbinfoList>& verbinfoCatalogue(TLanguage lang)
                 c[l].push_back(rowAuxiliaryList(l, false));
             }
         }
+        c[lgLat].push_back(noActiveListLat());
+        c[lgLat].push_back(presentPassiveListLat());
         return c;
     }();
     return catalogue[lang];

@@ -14,6 +14,7 @@
 #include "statistics/store/statsection.h"
 #include "appcore/trainingdata.h"
 #include "appcore/trainingstate.h"
+#include "engines/latein.h"
 #include "appcore/verbfile.h"
 #include "appcore/verbset.h"
 #include "engines/langmodule.h"
@@ -1038,6 +1039,7 @@ TEST_F(DamagedFiles, ASettingsFileFromBeforeTheLaterListsTakesThemFromTheInstall
         const QStringList& later = languageModule(lang).laterSections;
         QStringList expected{noPassiveHeader(lang), noImperativeHeader(lang), thirdPersonOnlyHeader(lang)};
         if (lang == lgGer || lang == lgDut || lang == lgFra || lang == lgIta) expected << rowBeHeader(lang) << rowHaveHeader(lang);
+        if (lang == lgLat) expected << noActiveHeaderLat() << presentPassiveHeaderLat();
         ASSERT_EQ(later, expected);
         QStringList lines;
         ASSERT_TRUE(readTextLines(installedSettingsFilePath(lang), lines).ok());

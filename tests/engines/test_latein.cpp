@@ -200,9 +200,13 @@ const RowCase Rows[] = {
     {"edere", false, true, 0, 0, "edo/edis, es/edit, est/edimus/editis, estis/edunt"},
     {"edere", false, true, 1, 1, "ederem, essem/ederes, esses/ederet, esset/ederemus, essemus/ederetis, essetis/ederent, essent"},
     {"edere", false, true, 0, 4, "edi/edisti/edit/edimus/edistis/ederunt, edere"},
-    // a verb without supine has no passive; the active is built
-    {"timere", true, true, 0, 0, "timeo/times/timet/timemus/timetis/timent"},
-    {"timere", true, true, 0, 4, "timui/timuisti/timuit/timuimus/timuistis/timuerunt, timuere"},
+    // a verb without supine and without an object has no passive; the active is built
+    {"pallere", true, true, 0, 0, "palleo/palles/pallet/pallemus/palletis/pallent"},
+    {"pallere", true, true, 0, 4, "pallui/palluisti/palluit/palluimus/palluistis/palluerunt, palluere"},
+    // one with an object has the passive of the present system, none of the perfect
+    {"timere", true, true, 0, 0, "timeor/timeris, timere/timetur/timemur/timemini/timentur"},
+    {"timere", true, true, 0, 4, "-/-/-/-/-/-"},
+    {"timere", true, true, 1, 3, "-/-/-/-/-/-"},
     // an infinitive phrase
     {"gratias agere", false, true, 0, 0, "gratias ago/gratias agis/gratias agit/gratias agimus/gratias agitis/gratias agunt"},
     {"gratias agere", false, true, 0, 4, "gratias egi/gratias egisti/gratias egit/gratias egimus/gratias egistis/gratias egerunt, egere"},
@@ -226,7 +230,8 @@ const RowCase Rows[] = {
     {"audere", true, true, 5, 0, "-/aude/-/-/audete/-"},
     {"esse", true, true, 5, 0, "-/es/-/-/este/-"},
     {"ire", true, true, 5, 0, "-/i/-/-/ite/-"},
-    {"timere", true, true, 5, 0, "-/time/-/-/timete/-"},
+    {"pallere", true, true, 5, 0, "-/palle/-/-/pallete/-"},
+    {"timere", true, true, 5, 0, "-/timere/-/-/timemini/-"},
     {"posse", true, true, 5, 1, "-/-/-/-/-/-"},
     // facere and its compounds that keep the a take the present system of
     // fieri as their passive, the perfect stays regular; the compounds with
@@ -543,7 +548,8 @@ TEST_F(LatinEngineTest, FlagsModelsAndPatternKeys)
         {"hortari", false, true, false, false, "-", "regular_ari"},
         {"loqui", false, true, false, false, "-", "irregular_konsonant. Konj."},
         {"gaudere", false, false, true, false, "-", "audere"},
-        {"timere", true, false, false, true, "-", "irregular_ere"},
+        {"pallere", true, false, false, true, "-", "irregular_ere"},
+        {"timere", true, false, false, false, "-", "irregular_ere"},
         {"posse", true, false, false, true, "posse", "posse"},
         {"velle", false, false, false, false, "velle", "velle"},
         {"coepisse", false, false, false, false, "coepisse", "coepisse"},
@@ -650,12 +656,12 @@ TEST_F(LatinEngineTest, NoPassiveHintsOnlyWithShowHints)
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(u8(boxes.last()), "The Latin verb 'posse' does not have a passive-form!\rInstead the active forms will be built.");
     // A listed verb without supine: the second box, with its capital P.
-    EXPECT_TRUE(conjugateShowing("timere", false, true));
+    EXPECT_TRUE(conjugateShowing("pallere", false, true));
     ASSERT_EQ(boxes.count(), 2);
-    EXPECT_EQ(u8(boxes.last()), "The Latin verb 'timere' does not have a Passive-form!\rInstead the active forms will be built.");
+    EXPECT_EQ(u8(boxes.last()), "The Latin verb 'pallere' does not have a Passive-form!\rInstead the active forms will be built.");
     setUiGerman(true);
-    EXPECT_TRUE(conjugateShowing("timere", false, true));
-    EXPECT_EQ(u8(boxes.last()), "Das lateinische Verb 'timere' besitzt keine Passivform!\rStattdessen werden die Aktivformen gebildet.");
+    EXPECT_TRUE(conjugateShowing("pallere", false, true));
+    EXPECT_EQ(u8(boxes.last()), "Das lateinische Verb 'pallere' besitzt keine Passivform!\rStattdessen werden die Aktivformen gebildet.");
     EXPECT_TRUE(buildPassive);
     EXPECT_TRUE(result().lacksPassive);
 }

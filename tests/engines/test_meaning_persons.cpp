@@ -4,6 +4,7 @@
 // imperative. Each entry is the verb as typed whole; the verbs that look
 // like one (se passer de, verkosten, occidere) keep every person and their
 // imperative.
+#include "appcore/passiveslots.h"
 #include "engines/kit_rowmeaning.h"
 #include "tests/engines/engine_fixture.h"
 
@@ -399,3 +400,76 @@ TEST_F(LookAlikes, AnEntryIsMatchedAsTheWholeVerb)
 }
 
 } // namespace
+
+// Latin verbs of passive form in a meaning of their own (videri = seem,
+// vocari = be called) have no active forms in their rows or alone; videre,
+// vocare and a true deponent keep theirs. A verb without a supine that takes
+// an object (timere) has a passive of the present system, asked in its row,
+// and "-" in the perfect; one without an object (pallere) stays active.
+TEST_F(LookAlikes, LatinPassiveFormsOfTheirOwnMeaningAndThePresentPassive)
+{
+    env.copyShipped(QStringLiteral("flexoro_settings.lat"));
+    procInitTables(lgLat);
+    procLoadSettings(lgLat);
+    constexpr int Participle = 3, Gerund = 4, Supine = 6;
+    const struct {
+        const char* row;   // the English entry of a shipped row, or "" for the Latin verb alone
+        const char* verb;
+        TVoice voice;
+        TMode mode;
+        TTense tense;
+        TPerson person;
+        const char* form;
+        bool lacksPassive;
+    } cases[] = {
+        {"seem", "videri", vcActive, Participle, 0, 2, "-", false},
+        {"seem", "videri", vcActive, Participle, 1, 2, "-", false},
+        {"seem", "videri", vcActive, Supine, 0, 2, "-", false},
+        {"seem", "videri", vcActive, Gerund, 0, 2, "-", false},
+        {"seem", "videri", vcActive, 0, 0, 2, "videtur", false},
+        {"seem", "videri", vcActive, Participle, 2, 2, "visus", false},
+        {"be called", "vocari", vcActive, Participle, 0, 2, "-", false},
+        {"be called", "vocari", vcActive, Participle, 1, 2, "-", false},
+        {"be called", "vocari", vcActive, 0, 0, 2, "vocatur", false},
+        {"", "videre", vcActive, Participle, 0, 2, "videns", false},
+        {"", "videre", vcActive, Supine, 0, 2, "visum", false},
+        {"", "vocare", vcActive, Participle, 0, 2, "vocans", false},
+        {"", "vocare", vcActive, Participle, 1, 2, "vocaturus", false},
+        {"", "hortari", vcActive, Participle, 0, 2, "hortans", false},
+        {"", "timere", vcPassive, 0, 0, 2, "timetur", false},
+        {"", "timere", vcPassive, 0, 1, 5, "timebantur", false},
+        {"", "timere", vcPassive, 1, 0, 0, "timear", false},
+        {"", "timere", vcPassive, 0, 4, 2, "-", false},
+        {"", "timere", vcPassive, 1, 3, 2, "-", false},
+        {"", "timere", vcActive, 0, 4, 2, "timuit", false},
+        {"", "metuere", vcPassive, 0, 0, 2, "metuitur", false},
+        {"", "pallere", vcPassive, 0, 0, 2, "pallet", true},
+        {"", "pallere", vcPassive, 0, 4, 2, "palluit", true},
+    };
+    const std::vector<QStringList> shipped = TestEnv::shippedVerbRows();
+    int rows = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.verb) + " " + c.row + " " + std::to_string(c.mode) + "/" + std::to_string(c.tense) +
+                     "/" + std::to_string(c.person));
+        const QString english = QString::fromUtf8(c.row);
+        if (english.isEmpty()) {
+            ASSERT_TRUE(funcConjugate(lgLat, QString::fromUtf8(c.verb), c.voice, false, false, true));
+        } else {
+            const auto row = std::find_if(shipped.begin(), shipped.end(), [&](const QStringList& r) {
+                return r[lgEng] == english && r[lgLat] == QString::fromUtf8(c.verb);
+            });
+            ASSERT_NE(row, shipped.end());
+            ++rows;
+            ASSERT_TRUE(funcConjugateRow(lgLat, *row, c.voice, false, false, true));
+        }
+        EXPECT_EQ(u8(funcGetForm(lgLat, c.mode, c.tense, c.person)), c.form);
+        EXPECT_EQ(lastVerbLacksPassive(lgLat), c.lacksPassive);
+    }
+    EXPECT_EQ(rows, 9);
+    // The trainings ask timere in the passive in the row of fear.
+    const auto fear = std::find_if(shipped.begin(), shipped.end(), [](const QStringList& r) {
+        return r[lgEng] == QLatin1String("fear") && r[lgLat] == QLatin1String("timere");
+    });
+    ASSERT_NE(fear, shipped.end());
+    EXPECT_TRUE(funcRowHasPassive(lgLat, *fear));
+}

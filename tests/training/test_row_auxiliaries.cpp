@@ -95,7 +95,7 @@ const Judged Rows[] = {
 // they stand in a compound form (the oracle that tells a form's auxiliary).
 const std::map<TLanguage, std::pair<const char*, const char*>> AuxWords = {
     {lgGer,
-     {"bin bist ist sind seid war warst waren wart sei seiest seien seiet wäre wärest wären wäret sein",
+     {"bin bist ist sind seid war warst waren wart sei seiest seist seien seiet wäre wärest wärst wären wäret wärt sein",
       "habe hast hat haben habt hatte hattest hatten hattet habest habet hätte hättest hätten hättet"}},
     {lgDut, {"ben bent is zijn was waren", "heb hebt heeft hebben had hadden"}},
     {lgFra,
@@ -263,8 +263,14 @@ TEST_F(TrainingTest, TheOtherAuxiliaryIsGradedWrongInTheRow)
                 const QString pronoun = languageDescription(j.lang).pronouns ? funcGetPronoun(j.lang, part, c.mode, c.person, true) : QString();
                 const std::vector<uint8_t> grade =
                     funcGradeLastConjugation({pronoun + part}, entry, c.mode, c.tense, c.person, true);
-                EXPECT_EQ(grade[0], auxOf(j.lang, part) == j.aux ? gradeRight : gradeWrong)
-                    << (pronoun + part).toStdString() << " in " << funcGetForm(j.lang, c.mode, c.tense, c.person).toStdString();
+                // One of the row's two spellings of a form (du seist, seiest
+                // abgefahren) is a right variant; the other auxiliary is wrong.
+                if (auxOf(j.lang, part) == j.aux)
+                    EXPECT_NE(grade[0], gradeWrong)
+                        << (pronoun + part).toStdString() << " in " << funcGetForm(j.lang, c.mode, c.tense, c.person).toStdString();
+                else
+                    EXPECT_EQ(grade[0], gradeWrong)
+                        << (pronoun + part).toStdString() << " in " << funcGetForm(j.lang, c.mode, c.tense, c.person).toStdString();
                 ++graded;
             }
         }

@@ -97,7 +97,12 @@ const QStringList& verbinfoSections(TLanguage lang)
     // person only.
     static const std::array<QStringList, LanguageCount> withLater = [] {
         std::array<QStringList, LanguageCount> all = sections;
-        for (TLanguage l : AllLanguages) all[l] << noPassiveSection(l) << noImperativeSection(l) << thirdPersonOnlySection(l);
+        for (TLanguage l : AllLanguages) {
+            all[l] << noPassiveSection(l) << noImperativeSection(l) << thirdPersonOnlySection(l);
+            // and the later lists of a language's own (Latin: no active forms)
+            for (const QString& h : languageModule(l).laterSections)
+                if (!all[l].contains(h.mid(1, h.size() - 2))) all[l] << h.mid(1, h.size() - 2);
+        }
         return all;
     }();
     return withLater[lang];
