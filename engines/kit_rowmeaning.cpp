@@ -165,6 +165,8 @@ TRowAuxiliary auxiliaryOfRow(TLanguage lang, const QStringList& row)
     const bool be = names(x.beByVerb), have = names(x.haveByVerb);
     if (be == have) return TRowAuxiliary::OfVerb;
     return be ? TRowAuxiliary::Be : TRowAuxiliary::Have;
+}
+
 bool listHoldsVerb(TLanguage lang, const QString& header, QStringView verb)
 {
     if (lang < 0 || lang >= LanguageCount) return false;

@@ -514,6 +514,8 @@ TVerbinfoList rowAuxiliaryList(TLanguage lang, bool be)
              QStringLiteral("the row's entry of another language (e.g. ") + e + QStringLiteral("). The training asks the forms with ") +
                  aux + QStringLiteral(" alone"),
              QStringLiteral("there; the table shows both. Where the meaning has both, the row is in neither list.")}};
+}
+
 // The Latin lists of its own, each entry a verb as typed whole.
 TVerbinfoList noActiveListLat()
 {
