@@ -5,6 +5,7 @@
 #include "engines/langmodule.h"
 #include "engines/langwriting.h"
 #include "language/languages.h"
+#include "language/conjresults.h"
 #include "language/uitexts.h"
 #include "platform/textfile.h"
 #include "platform/uitext.h"
@@ -20,6 +21,7 @@
 #include <QCryptographicHash>
 
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -1044,4 +1046,71 @@ TEST_F(InfinitiveSearch, FormsWithPronounsAgreeingParticiplesAndBaseVerbs)
                      {u"faites", false, {u"Verb: FAIRE"}},
                      {u"lava-se", true, {u"Verb: LAVAR-SE"}}},
                     shippedFileVerbs());
+}
+
+// Verbs the program does not know, of the regular classes whose paradigm
+// changes the stem's spelling or has forms easily taken for another verb's
+// (the Spanish -ra subjunctive, German -ieren without ge-, English -e,
+// French -iser, -cer and -ger, Italian -ciare, -giare, -care and -gare,
+// Dutch doubled letters, ë, v/f and z/s; Spanish and Portuguese verbs of
+// every class): 200 a language in tests/verbfiles/fixtures/guess_LANG.txt,
+// drawn from dictionaries with a fixed seed (tools/dictcheck/guess_sample.py)
+// and none of them known. Each word a learner types of them (every one-word
+// form, both genders, the agreeing participles), searched in its language
+// with only the best results, names the verb first, unless a known verb has
+// the word as a form: of each verb every fourth word, in turn, so that each
+// form of a class is searched for about fifty verbs.
+TEST_F(InfinitiveSearch, AFormOfAnUnknownRegularVerbNamesItFirst)
+{
+    constexpr int Stride = 4;
+    for (TLanguage lang : {lgGer, lgDut, lgEng, lgFra, lgIta, lgPor, lgSpa}) {
+        SCOPED_TRACE(LanguageSuffixes[lang].toStdString());
+        QStringList verbs;
+        ASSERT_TRUE(readTextLines(TestEnv::sourceDir() + QStringLiteral("/tests/verbfiles/fixtures/guess_") +
+                                      LanguageSuffixes[lang] + QStringLiteral(".txt"),
+                                  verbs)
+                        .ok());
+        verbs.removeAll(QString());
+        ASSERT_EQ(verbs.size(), 200);
+        const QStringList knownList = knownVerbList(lang, {});
+        const QSet<QString> known(knownList.begin(), knownList.end());
+        TKnownForms& index = knownForms(lang, {});
+        const QString particle = QString::fromUtf8(languageDescription(lang).infinitiveParticle);
+        TSearchSettings s;
+        s.languages[lang] = true;
+        int searched = 0, wrong = 0;
+        QString examples;
+        for (const QString& verb : verbs) {
+            // (Unknown, and conjugated as a weak verb of no irregular list.)
+            const bool regular = !known.contains(verb) && funcConjugate(lang, verb, vcActive, false, false, true) &&
+                                 !conjugationResult(lang).strong && !conjugationResult(lang).irregular;
+            EXPECT_TRUE(regular) << verb.toStdString();
+            if (!regular) continue;
+            const LearnerWords typed = learnerWords(lang, verb);
+            int nth = int(verbs.indexOf(verb));
+            for (const QStringList* list : {&typed.whole, &typed.agreeing})
+                for (const QString& w : *list) {
+                    // (The infinitive itself gets its note.)
+                    if (nth++ % Stride != 0 || w == verb || !index.find(w).empty()) continue;
+                    ++searched;
+                    const QStringList lines = verbLines(TInfinitiveSearch(s).run(w).join(QLatin1Char('\n')));
+                    // (A verb built on a listed one names it: (DES)HABITUAR.)
+                    QString first = lines.value(0).mid(6);
+                    const bool builtOn = first.contains(QLatin1Char('('));
+                    first.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+                    if (first == str::upperAnsi(particle + verb)) continue;
+                    // Another verb built on a listed one may have the word as a form too
+                    // (ingroef: ingraven).
+                    if (builtOn && learnerWords(lang, first.toLower().mid(particle.size())).whole.contains(w)) {
+                        --searched;
+                        continue;
+                    }
+                    if (++wrong <= 40)
+                        examples += w + QStringLiteral(" (") + verb + QStringLiteral("): ") + lines.mid(0, 3).join(QStringLiteral(", ")) + '\n';
+                }
+        }
+        std::printf("unknown %s verbs: %d of %d words name another verb first\n", qPrintable(LanguageSuffixes[lang]),
+                    wrong, searched);
+        EXPECT_EQ(wrong, 0) << examples.toStdString();
+    }
 }
