@@ -61,7 +61,7 @@ struct TGuessSpelling {
     // forms hold the word as well ("#" for a consonant): English writes a
     // silent e after these stems (fascinated: fascinate before fascinat;
     // dated, but walked), Dutch writes v and z between vowels (leef:
-    // leven before lefen).
+    // leven before lefen), German -ieren.
     std::vector<const char16_t*> preferredEnds;
     // {after the participle prefix, in the infinitive}: the start of a verb
     // as its participle writes it (Dutch geëist: eisen).

@@ -443,15 +443,17 @@ TLanguageDescription latin()
 TGuessSpelling guessSpelling(TLanguage lang)
 {
     switch (lang) {
-    case lgGer: return {{}, {u"iern", u"ieln"}, {}, {}};
+    // (A verb in -ieren takes no ge- in its participle: generiert is
+    // generieren's, not a "neriersen" with ge-.)
+    case lgGer: return {{}, {u"iern", u"ieln"}, {u"ieren"}, {}};
     case lgDut:
         // A long vowel written twice in a closed syllable (praat, creëer;
         // varieer: variëren), f and s for v and z at a stem's end (leef,
         // raas), a consonant doubled after a short vowel (zap: zappen).
-        return {{{u"iee#", u"i\u00eb#"}, {u"aa#", u"a#"}, {u"ee#", u"e#"}, {u"oo#", u"o#"}, {u"uu#", u"u#"}, {u"f", u"v"},
+        return {{{u"iee#", u"i\u00eb#"}, {u"\u00ebe#", u"\u00eb#"}, {u"aa#", u"a#"}, {u"ee#", u"e#"}, {u"oo#", u"o#"}, {u"uu#", u"u#"}, {u"f", u"v"},
                  {u"s", u"z"}, {u"#", u"##"}},
                 {u"aen"},
-                {u"ven", u"zen"},
+                {u"aven", u"even", u"iven", u"oven", u"uven", u"azen", u"ezen", u"izen", u"ozen", u"uzen"},
                 {{u"\u00eb", u"e"}, {u"\u00ef", u"i"}}};
     case lgEng:
         // carried: carry; the e dropped before -ed and -ing (fascinating).
@@ -464,17 +466,27 @@ TGuessSpelling guessSpelling(TLanguage lang)
                  u"rve", u"sce", u"tle", u"uce", u"uge", u"ume", u"une", u"ure", u"use", u"ute", u"ype", u"yze", u"zle"}};
     // (ç stands only before a, o and u: no infinitive in -çer.)
     // (The è of a stem before a silent e: déprotège: déprotéger, achète:
-    // acheter.)
+    // acheter; no infinitive writes it.)
     case lgFra:
-        return {{{u"\u00e7", u"c"}, {u"ge", u"g"}, {u"\u00e8#", u"\u00e9#"}, {u"\u00e8#", u"e#"}}, {u"\u00e7er"}, {}, {}};
+        return {{{u"\u00e7", u"c"}, {u"ge", u"g"}, {u"\u00e8#", u"\u00e9#"}, {u"\u00e8#", u"e#"}},
+                {u"\u00e7er", u"\u00e8#er", u"\u00e8##er"},
+                {},
+                {}};
     // (A verb in -ciare or -giare writes its future and conditional as one in
     // -cere or -gere would: abbonaccerò.)
     case lgIta: return {{{u"ch", u"c"}, {u"gh", u"g"}, {u"c", u"ci"}, {u"g", u"gi"}}, {}, {u"ciare", u"giare"}, {}};
     case lgPor:
-        return {{{u"qu", u"c"}, {u"gu", u"g"}, {u"c", u"\u00e7"}, {u"\u00e7", u"c"}, {u"j", u"g"}, {u"g", u"gu"}}, {}, {}, {}};
-    case lgSpa:
-        return {{{u"qu", u"c"}, {u"gu", u"g"}, {u"g\u00fc", u"gu"}, {u"c", u"z"}, {u"z", u"c"}, {u"j", u"g"}, {u"g", u"gu"}},
+        // (ç stands only before a, o and u.)
+        return {{{u"qu", u"c"}, {u"gu", u"g"}, {u"c", u"\u00e7"}, {u"\u00e7", u"c"}, {u"j", u"g"}, {u"g", u"gu"}},
+                {u"\u00e7er", u"\u00e7ir"},
                 {},
+                {}};
+    case lgSpa:
+        // (The stress of cabrahíga written on the stem, which the
+        // infinitive does not write; ü only before e and i.)
+        return {{{u"qu", u"c"}, {u"gu", u"g"}, {u"g\u00fc", u"gu"}, {u"c", u"z"}, {u"z", u"c"}, {u"j", u"g"}, {u"g", u"gu"},
+                 {u"\u00ed#", u"i#"}, {u"\u00fa#", u"u#"}},
+                {u"g\u00fcar", u"g\u00fcer", u"\u00ed#ar", u"\u00fa#ar"},
                 {},
                 {}};
     case lgLat: break;

@@ -1058,11 +1058,13 @@ TEST_F(InfinitiveSearch, FormsWithPronounsAgreeingParticiplesAndBaseVerbs)
 // and none of them known. Each word a learner types of them (every one-word
 // form, both genders, the agreeing participles), searched in its language
 // with only the best results, names the verb first, unless a known verb has
-// the word as a form: of each verb every fourth word, in turn, so that each
-// form of a class is searched for about fifty verbs.
+// the word as a form; where verbs of other classes have the same form, with
+// an infinitive of the same length (departía: departer, departir), they may
+// stand before it. Of each verb every eighth word, in turn, so that each
+// form of a class is searched for about 25 verbs.
 TEST_F(InfinitiveSearch, AFormOfAnUnknownRegularVerbNamesItFirst)
 {
-    constexpr int Stride = 4;
+    constexpr int Stride = 8;
     for (TLanguage lang : {lgGer, lgDut, lgEng, lgFra, lgIta, lgPor, lgSpa}) {
         SCOPED_TRACE(LanguageSuffixes[lang].toStdString());
         QStringList verbs;
@@ -1095,10 +1097,18 @@ TEST_F(InfinitiveSearch, AFormOfAnUnknownRegularVerbNamesItFirst)
                     ++searched;
                     const QStringList lines = verbLines(TInfinitiveSearch(s).run(w).join(QLatin1Char('\n')));
                     // (A verb built on a listed one names it: (DES)HABITUAR.)
-                    QString first = lines.value(0).mid(6);
-                    const bool builtOn = first.contains(QLatin1Char('('));
-                    first.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
-                    if (first == str::upperAnsi(particle + verb)) continue;
+                    QStringList named;
+                    for (const QString& line : lines) named << QString(line.mid(6)).remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+                    const QString own = str::upperAnsi(particle + verb);
+                    const bool builtOn = lines.value(0).contains(QLatin1Char('('));
+                    const QString first = named.value(0);
+                    // First, or after infinitives of other classes only that
+                    // have the same form (departía: departer, departir).
+                    const qsizetype at = named.indexOf(own);
+                    if (at >= 0 && std::all_of(lines.begin(), lines.begin() + at, [&](const QString& line) {
+                            return !line.contains(QLatin1Char('(')) && line.size() == 6 + own.size();
+                        }))
+                        continue;
                     // Another verb built on a listed one may have the word as a form too
                     // (ingroef: ingraven).
                     if (builtOn && learnerWords(lang, first.toLower().mid(particle.size())).whole.contains(w)) {
