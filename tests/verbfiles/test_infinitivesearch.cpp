@@ -420,7 +420,7 @@ TEST_F(InfinitiveSearch, AKnownVerbPutsTheGuessesAside)
         {u"vestito", true, {u"Verb: VESTIRE"}},                  // vestirsi; not (vesti)guere
         {u"prendo", true, {u"Verb: PRENDERE"}},
         {u"yawns", false, {u"Verb: TO YAWN"}},                  // a form of another person
-        {u"blub", false, {u"Verb: TO BLUB"}},                   // no French "blubre"
+        {u"blub", false, {u"Verb: BLUBBEN", u"Verb: TO BLUB"}},   // ik blub as ik zap; no French "blubre"
         // Without the verb file nothing knows casar: each language's guesses
         // stand, but no Dutch "casaen" (its spelling would be casaën).
         {u"casa", false, {u"Verb: TO CASA", u"Verb: CASER", u"Verb: CASARE", u"Verb: CASERE", u"Verb: CASAR", u"Verb: CASER",

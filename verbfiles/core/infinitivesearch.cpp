@@ -123,13 +123,20 @@ FormParts cutForm(FormCut how, QStringView form)
 // A regular form is the word: the whole form (its last word where the
 // language compares single words), or one of the forms a cell gives side
 // by side ("estabilizara, estabilizase"; ich sammle, sammele; "creëer /
-// creëert u"). Not the German short imperative of every verb in -en (mach,
-// mache), which would make a guess of any word. (bothCount: not in the
-// imperative, mood 5.)
-bool regularFormHolds(FormCut how, bool lastWordParts, bool bothCount, QStringView form, QStringView word)
+// creëert u"; German only, unless allForms). Not the German short
+// imperative of every verb in -en (mach, mache), which would make a guess of
+// any word. (bothCount: not in the imperative, mood 5.)
+bool regularFormHolds(FormCut how, bool lastWordParts, bool bothCount, QStringView form, QStringView word, bool allForms)
 {
     if ((lastWordParts ? lastWord(form) : form) == word) return true;
     if (how.twoForms && !bothCount) return false;
+    if (!allForms) {
+        // (The first of two forms side by side: ich sammle, sammele.)
+        const qsizetype comma = how.twoForms ? form.indexOf(QLatin1String(", ")) : -1;
+        if (comma < 0) return false;
+        const QStringView first = str::trim(form.left(comma));
+        return (lastWordParts ? lastWord(first) : first) == word;
+    }
     if (form.size() <= word.size() || !form.contains(word)) return false;
     qsizetype from = 0;
     while (from < form.size()) {
@@ -528,11 +535,17 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
     const qsizetype written = writtenStart(lang, word);
     const bool frenchRe = lang == lgFra && ending == QLatin1String("re") && m_settings.showBest;
     const FormCut how = formCut(lang);
+    // With all results, the guesses are made from the letters as typed and
+    // compared with the forms as they stand; with only the best ones, the
+    // regular paradigm is undone (stems respelled, participles agreeing, a
+    // separable verb's parts joined, forms side by side).
+    const bool undo = m_settings.showBest;
     // A separable verb's form with its particle joined as a subordinate
     // clause writes it (reagiere ab: abreagiere).
     const bool separable = d.search.splitsPrefixes;
     auto joinedFormHolds = [&](const QString& candidate, const QString& form) {
-        if (!form.contains(QLatin1Char(' '))) return false;
+        // (Not a form as it stands: the imperative "mach, mache" is none.)
+        if (!form.contains(QLatin1Char(' ')) || form.contains(word)) return false;
         const std::vector<TOneWordForm> words = oneWordForms(lang, candidate, form);
         return std::any_of(words.begin(), words.end(), [&](const TOneWordForm& w) { return w.whole && w.word == word; });
     };
@@ -548,8 +561,9 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
         for (const Cell& cell : cells) {
             for (int p = 0; p < PersonCount; ++p) {
                 const QString form = funcGetForm(lang, cell.mode, cell.tense, p);
-                if (!regularFormHolds(how, lastWordParts, cell.mode != 5, form, word) &&
-                    !agreeingFormHolds(agreement, cell, form, word) && !(separable && joinedFormHolds(candidate, form)))
+                if (!regularFormHolds(how, lastWordParts, cell.mode != 5, form, word, undo) &&
+                    !(undo && agreeingFormHolds(agreement, cell, form, word)) &&
+                    !(undo && separable && joinedFormHolds(candidate, form)))
                     continue;
                 found = true;
                 const QString d = details(lang, cell, p);
@@ -563,6 +577,7 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
     // The verb after the participle prefix, as its infinitive writes it
     // (Dutch geëist: eisen).
     auto afterPrefix = [&](QString rest) {
+        if (!undo) return rest;
         for (const auto& [written, plain] : spelling.afterPrefix)
             if (rest.startsWith(QStringView(written))) return QString::fromUtf16(plain) + rest.mid(QStringView(written).size());
         return rest;
@@ -570,9 +585,9 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
     // The separable particles, where the language has them: a participle
     // takes its prefix after the particle (ingelogd: inloggen).
     const QStringList* particles = nullptr;
-    if (separable && !participlePrefix.isEmpty()) particles = &section(lang, "[PRÄPOSITIONEN]");
+    if (undo && separable && !participlePrefix.isEmpty()) particles = &section(lang, "[PRÄPOSITIONEN]");
     for (int k = 1; k <= written; ++k) {
-        for (const QString& stem : guessStems(spelling, word.left(k))) {
+        for (const QString& stem : undo ? guessStems(spelling, word.left(k)) : QStringList{word.left(k)}) {
             const QString candidate = stem + ending;
             if (particles)
                 for (const QString& p : *particles)
@@ -1010,17 +1025,18 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
     }
     if (!builtOnUnmatched.isEmpty()) {
         // A verb built on a listed one is no verb the engine knows where a
-        // regular guess no longer than it holds the word: the letters before
-        // the listed verb are then the regular verb's stem (affourager, not
-        // (affourage)rire, for "affouragerions"; rabescare, not (rab)uscire,
-        // for "rabesco"; but (con)tener, not contiener, for "contiene").
+        // shorter regular guess holds the word: the letters before the
+        // listed verb are then the regular verb's stem (affourager, not
+        // (affourage)rire, for "affouragerions"; but (con)tener, not
+        // contiener, for "contiene", and (de)tener, not detuvar, for
+        // "detuvo").
         qsizetype shortest = -1;
         for (const QString& line : std::as_const(lbHidden1))
             if (line.startsWith(QLatin1Char('R')) && (shortest < 0 || guessedInfinitive(line).size() < shortest))
                 shortest = guessedInfinitive(line).size();
         for (qsizetype i = 0; i < lbHidden1.size() && shortest >= 0; ++i) {
             const auto at = builtOnUnmatched.constFind(lbHidden1[i]);
-            if (at == builtOnUnmatched.cend() || shortest > guessedInfinitive(lbHidden1[i]).size()) continue;
+            if (at == builtOnUnmatched.cend() || shortest >= guessedInfinitive(lbHidden1[i]).size()) continue;
             lbHidden1Unmatched[i] = *at;
             hits.knownKeys.remove(lineKey(lbHidden1[i]));
             hits.builtOnKeys.remove(lineKey(lbHidden1[i]));
