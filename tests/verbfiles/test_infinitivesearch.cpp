@@ -1080,14 +1080,16 @@ TEST_F(InfinitiveSearch, AFormOfAnUnknownRegularVerbNamesItFirst)
         const QString particle = QString::fromUtf8(languageDescription(lang).infinitiveParticle);
         TSearchSettings s;
         s.languages[lang] = true;
-        int searched = 0, wrong = 0;
+        int searched = 0, wrong = 0, regularVerbs = 0;
         QString examples;
         for (const QString& verb : verbs) {
-            // (Unknown, and conjugated as a weak verb of no irregular list.)
-            const bool regular = !known.contains(verb) && funcConjugate(lang, verb, vcActive, false, false, true) &&
-                                 !conjugationResult(lang).strong && !conjugationResult(lang).irregular;
-            EXPECT_TRUE(regular) << verb.toStdString();
-            if (!regular) continue;
+            // (Unknown, and conjugated as a weak verb of no irregular list: a
+            // compound of a strong verb, anfrieren, is none.)
+            ASSERT_FALSE(known.contains(verb)) << verb.toStdString();
+            if (!funcConjugate(lang, verb, vcActive, false, false, true) || conjugationResult(lang).strong ||
+                conjugationResult(lang).irregular)
+                continue;
+            ++regularVerbs;
             const LearnerWords typed = learnerWords(lang, verb);
             int nth = int(verbs.indexOf(verb));
             for (const QStringList* list : {&typed.whole, &typed.agreeing})
@@ -1130,6 +1132,7 @@ TEST_F(InfinitiveSearch, AFormOfAnUnknownRegularVerbNamesItFirst)
         // and the present participle of a "decar"; Portuguese mascaram:
         // mascarar, and the pluperfect of mascar; Dutch herreken:
         // herrekenen, and a "herreken"; English writhed: writhe or writh).
+        EXPECT_GE(regularVerbs, 180);
         const int left = lang == lgSpa ? 9 : lang == lgPor ? 6 : lang == lgDut || lang == lgEng ? 3 : 0;
         EXPECT_LE(wrong, left) << examples.toStdString();
     }
