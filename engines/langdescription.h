@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // A set of persons: bit p stands for person p (0 = first person singular).
@@ -96,6 +97,31 @@ struct TAttachedPronouns {
     bool dropsBeforeLo = false;
 };
 
+// How the regular paradigm writes the end of a stem, for the search's
+// guesses of a verb it does not know (a start of the word and an ending).
+struct TGuessSpelling {
+    // {in a form, in the infinitive}: the end of a stem as a form writes it
+    // where the infinitive writes it otherwise (Spanish busqué: buscar,
+    // Italian cerchi: cercare, mangerò: mangiare, French annonçons:
+    // annoncer, Dutch praat: praten, zapte: zappen). "#" stands for one
+    // consonant, kept (Dutch "aa#": "a#"; English "#": "#e" for a dropped
+    // e). The rules are tried in order, each on the stem and on what the
+    // rules before it made of it.
+    std::vector<std::pair<const char16_t*, const char16_t*>> stemSpellings;
+    // The ends no infinitive of the language has: no guess (German -iern,
+    // whose e belongs to ie; Dutch -aen, written -aën).
+    std::vector<const char16_t*> noInfinitiveEnds;
+    // The ends of an infinitive that come before a shorter guess whose
+    // forms hold the word as well ("#" for a consonant): English writes a
+    // silent e after these stems (fascinated: fascinate before fascinat;
+    // dated, but walked), Dutch writes v and z between vowels (leef:
+    // leven before lefen), German -ieren.
+    std::vector<const char16_t*> preferredEnds;
+    // {after the participle prefix, in the infinitive}: the start of a verb
+    // as its participle writes it (Dutch geëist: eisen).
+    std::vector<std::pair<const char16_t*, const char16_t*>> afterPrefix;
+};
+
 // How the infinitive search goes through the language: which cells of a
 // candidate verb it compares, which settings sections it conjugates after
 // the engine's built-in lists, and how it reads words and writes hits.
@@ -136,6 +162,9 @@ struct TSearchDescription {
     // The passive has forms of one word of its own (Latin amatur), which
     // the search finds beside the active ones.
     bool oneWordPassive = false;
+    // How a verb the program does not know is guessed from the start of
+    // the word (guessSpelling).
+    TGuessSpelling guess;
 };
 
 // The short captions of the training overview, in the language itself:

@@ -437,6 +437,68 @@ TLanguageDescription latin()
             {{3, 0}, {3, 1}, {4, 0}, {6, 0}, {6, 1}}};
 }
 
+// How each language's regular paradigm writes a stem's end, for the
+// search's guesses.
+TGuessSpelling guessSpelling(TLanguage lang)
+{
+    switch (lang) {
+    // (A verb in -ieren takes no ge- in its participle: generiert is
+    // generieren's, not a "neriersen" with ge-.)
+    case lgGer: return {{}, {u"iern", u"ieln"}, {u"ieren"}, {}};
+    case lgDut:
+        // A long vowel written twice in a closed syllable (praat, creëer;
+        // varieer: variëren), f and s for v and z at a stem's end (leef,
+        // raas), a consonant doubled after a short vowel (zap: zappen).
+        return {{{u"iee#", u"i\u00eb#"}, {u"\u00ebe#", u"\u00eb#"}, {u"aa#", u"a#"}, {u"ee#", u"e#"}, {u"oo#", u"o#"}, {u"uu#", u"u#"}, {u"f", u"v"},
+                 {u"s", u"z"}, {u"#", u"##"}},
+                {u"aen"},
+                {u"aven", u"even", u"iven", u"oven", u"uven", u"azen", u"ezen", u"izen", u"ozen", u"uzen"},
+                {{u"\u00eb", u"e"}, {u"\u00ef", u"i"}}};
+    case lgEng:
+        // carried: carry; the e dropped before -ed and -ing (fascinating).
+        return {{{u"i", u"y"}, {u"#", u"#e"}},
+                {},
+                {u"#ade", u"#ake", u"#ame", u"#ape", u"#ede", u"#ile", u"#ime", u"#ine", u"#ode", u"#oke", u"#ole", u"#ude",
+                 u"#ule", u"ace", u"age", u"ase", u"ate", u"ave", u"aze", u"ble", u"cle", u"cue", u"dge", u"dle", u"eve", u"eze",
+                 u"fle", u"gle", u"gue", u"ibe", u"ice", u"ide", u"ike", u"ire", u"ise", u"ive", u"ize", u"kle", u"lue",
+                 u"lve", u"nce", u"nse", u"ose", u"ove", u"oze", u"ple", u"pse", u"que", u"rce", u"rge", u"rse", u"rue",
+                 u"rve", u"sce", u"tle", u"uce", u"uge", u"ume", u"une", u"ure", u"use", u"ute", u"ype", u"yze", u"zle"}};
+    // (ç stands only before a, o and u: no infinitive in -çer.)
+    // (The è of a stem before a silent e: déprotège: déprotéger, achète:
+    // acheter; no infinitive writes it.)
+    case lgFra:
+        return {{{u"\u00e7", u"c"}, {u"ge", u"g"}, {u"\u00e8#", u"\u00e9#"}, {u"\u00e8#", u"e#"}},
+                {u"\u00e7er", u"\u00e8#er", u"\u00e8##er"},
+                {},
+                {}};
+    // (A verb in -ciare or -giare writes its future and conditional as one in
+    // -cere or -gere would: abbonaccerò.)
+    case lgIta: return {{{u"ch", u"c"}, {u"gh", u"g"}, {u"c", u"ci"}, {u"g", u"gi"}}, {}, {u"ciare", u"giare"}, {}};
+    case lgPor:
+        // (ç stands only before a, o and u.)
+        return {{{u"qu", u"c"}, {u"gu", u"g"}, {u"c", u"\u00e7"}, {u"\u00e7", u"c"}, {u"j", u"g"}, {u"g", u"gu"}},
+                {u"\u00e7er", u"\u00e7ir"},
+                {},
+                {}};
+    case lgSpa:
+        // (The stress of cabrahíga written on the stem, which the
+        // infinitive does not write; ü only before e and i.)
+        return {{{u"qu", u"c"}, {u"gu", u"g"}, {u"g\u00fc", u"gu"}, {u"c", u"z"}, {u"z", u"c"}, {u"j", u"g"}, {u"g", u"gu"},
+                 {u"\u00ed#", u"i#"}, {u"\u00fa#", u"u#"}},
+                {u"g\u00fcar", u"g\u00fcer", u"\u00ed#ar", u"\u00fa#ar"},
+                {},
+                {}};
+    case lgLat: break;
+    }
+    return {};
+}
+
+std::array<TLanguageDescription, LanguageCount> withGuesses(std::array<TLanguageDescription, LanguageCount> all)
+{
+    for (TLanguageDescription& d : all) d.search.guess = guessSpelling(d.language);
+    return all;
+}
+
 } // namespace
 
 namespace {
@@ -501,9 +563,9 @@ TLanguageDescription withWriting(TLanguageDescription d)
 
 const TLanguageDescription& languageDescription(TLanguage lang)
 {
-    static const std::array<TLanguageDescription, LanguageCount> table = {
-        withWriting(german()),  withWriting(dutch()),      withWriting(english()), withWriting(french()),
-        withWriting(italian()), withWriting(portuguese()), withWriting(spanish()), withWriting(latin())};
+    static const std::array<TLanguageDescription, LanguageCount> table = withGuesses(
+        {withWriting(german()),  withWriting(dutch()),      withWriting(english()), withWriting(french()),
+         withWriting(italian()), withWriting(portuguese()), withWriting(spanish()), withWriting(latin())});
     return table[lang];
 }
 

@@ -4,6 +4,7 @@
 #include "appcore/settings.h"
 #include "engines/langmodule.h"
 #include "language/languages.h"
+#include "language/conjresults.h"
 #include "language/uitexts.h"
 #include "platform/textfile.h"
 #include "platform/uitext.h"
@@ -19,6 +20,7 @@
 #include <QCryptographicHash>
 
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -434,7 +436,7 @@ TEST_F(InfinitiveSearch, AKnownVerbPutsTheGuessesAside)
         {u"vestito", true, {u"Verb: VESTIRE"}},                  // vestirsi; not (vesti)guere
         {u"prendo", true, {u"Verb: PRENDERE"}},
         {u"yawns", false, {u"Verb: TO YAWN"}},                  // a form of another person
-        {u"blub", false, {u"Verb: TO BLUB"}},                   // no French "blubre"
+        {u"blub", false, {u"Verb: BLUBBEN", u"Verb: TO BLUB"}},   // ik blub as ik zap; no French "blubre"
         // Without the verb file nothing knows casar: each language's guesses
         // stand, but no Dutch "casaen" (its spelling would be casaën).
         {u"casa", false, {u"Verb: TO CASA", u"Verb: CASER", u"Verb: CASARE", u"Verb: CASERE", u"Verb: CASAR", u"Verb: CASER",
@@ -1339,4 +1341,94 @@ TEST_F(InfinitiveSearch, FormsWithPronounsAgreeingParticiplesAndBaseVerbs)
                      {u"lava-se", true, {u"Verb: LAVAR-SE", u"Verb: LAVAR"}},
                      {u"zult", true, {u"Verb: ZULLEN"}}},
                     shippedFileVerbs());
+}
+
+// Verbs the program does not know, of the regular classes whose paradigm
+// changes the stem's spelling or has forms easily taken for another verb's
+// (the Spanish -ra subjunctive, German -ieren without ge-, English -e,
+// French -iser, -cer and -ger, Italian -ciare, -giare, -care and -gare,
+// Dutch doubled letters, ë, v/f and z/s; Spanish and Portuguese verbs of
+// every class): 200 a language in tests/verbfiles/fixtures/guess_LANG.txt,
+// drawn from dictionaries with a fixed seed (tools/dictcheck/guess_sample.py)
+// and none of them known. Each word a learner types of them (every one-word
+// form, both genders, the agreeing participles), searched in its language
+// with only the best results, names the verb first, unless a known verb has
+// the word as a form; where verbs of other classes have the same form, with
+// an infinitive of the same length (departía: departer, departir), they may
+// stand before it. Of each verb every eighth word, in turn, so that each
+// form of a class is searched for about 25 verbs.
+TEST_F(InfinitiveSearch, AFormOfAnUnknownRegularVerbNamesItFirst)
+{
+    constexpr int Stride = 8;
+    for (TLanguage lang : {lgGer, lgDut, lgEng, lgFra, lgIta, lgPor, lgSpa}) {
+        SCOPED_TRACE(LanguageSuffixes[lang].toStdString());
+        QStringList verbs;
+        ASSERT_TRUE(readTextLines(TestEnv::sourceDir() + QStringLiteral("/tests/verbfiles/fixtures/guess_") +
+                                      LanguageSuffixes[lang] + QStringLiteral(".txt"),
+                                  verbs)
+                        .ok());
+        verbs.removeAll(QString());
+        ASSERT_EQ(verbs.size(), 200);
+        const QStringList knownList = knownVerbList(lang, {});
+        const QSet<QString> known(knownList.begin(), knownList.end());
+        TKnownForms& index = knownForms(lang, {});
+        const QString particle = QString::fromUtf8(languageDescription(lang).infinitiveParticle);
+        TSearchSettings s;
+        s.languages[lang] = true;
+        int searched = 0, wrong = 0, regularVerbs = 0;
+        QString examples;
+        for (const QString& verb : verbs) {
+            // (Unknown, and conjugated as a weak verb of no irregular list: a
+            // compound of a strong verb, anfrieren, is none.)
+            ASSERT_FALSE(known.contains(verb)) << verb.toStdString();
+            if (!funcConjugate(lang, verb, vcActive, false, false, true) || conjugationResult(lang).strong ||
+                conjugationResult(lang).irregular)
+                continue;
+            ++regularVerbs;
+            const LearnerWords typed = learnerWords(lang, verb);
+            int nth = int(verbs.indexOf(verb));
+            for (const QStringList* list : {&typed.whole, &typed.agreeing})
+                for (const QString& w : *list) {
+                    // (The infinitive itself gets its note.)
+                    // (Nor is the German short imperative a guess: mach.)
+                    if (nth++ % Stride != 0 || w == verb || !index.find(w).empty() ||
+                        (lang == lgGer && w == verb.chopped(2)))
+                        continue;
+                    ++searched;
+                    const QStringList lines = verbLines(TInfinitiveSearch(s).run(w).join(QLatin1Char('\n')));
+                    // (A verb built on a listed one names it: (DES)HABITUAR.)
+                    QStringList named;
+                    for (const QString& line : lines) named << QString(line.mid(6)).remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+                    const QString own = str::upperAnsi(particle + verb);
+                    const bool builtOn = lines.value(0).contains(QLatin1Char('('));
+                    const QString first = named.value(0);
+                    // First, or after infinitives of other classes only that
+                    // have the same form (departía: departer, departir).
+                    const qsizetype at = named.indexOf(own);
+                    if (at >= 0 && std::all_of(lines.begin(), lines.begin() + at, [&](const QString& line) {
+                            return !line.contains(QLatin1Char('(')) && line.size() == 6 + own.size();
+                        }))
+                        continue;
+                    // Another verb built on a listed one may have the word as a form too
+                    // (ingroef: ingraven).
+                    if (builtOn && learnerWords(lang, first.toLower().mid(particle.size())).whole.contains(w)) {
+                        --searched;
+                        continue;
+                    }
+                    if (++wrong <= 40)
+                        examples += w + QStringLiteral(" (") + verb + QStringLiteral("): ") + lines.mid(0, 3).join(QStringLiteral(", ")) + '\n';
+                }
+        }
+        std::printf("unknown %s verbs: %d of %d words name another verb first\n", qPrintable(LanguageSuffixes[lang]),
+                    wrong, searched);
+        // Left: a shorter verb of another class that the engine gives the
+        // same form, which only a dictionary tells from the verb (Spanish
+        // adveré: adverar, and the future of an "adver"; decante: decantar,
+        // and the present participle of a "decar"; Portuguese mascaram:
+        // mascarar, and the pluperfect of mascar; Dutch herreken:
+        // herrekenen, and a "herreken"; English writhed: writhe or writh).
+        EXPECT_GE(regularVerbs, 180);
+        const int left = lang == lgSpa ? 9 : lang == lgPor ? 6 : lang == lgDut || lang == lgEng ? 3 : 0;
+        EXPECT_LE(wrong, left) << examples.toStdString();
+    }
 }

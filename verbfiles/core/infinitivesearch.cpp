@@ -122,17 +122,95 @@ FormParts cutForm(FormCut how, QStringView form)
 }
 
 // A regular form is the word: the whole form (its last word where the
-// language compares single words), or, where both count, either of two
-// forms side by side (ich sammle, sammele). Not the short imperative of
-// every verb in -en (mach, mache), which would make a guess of any word.
-// (bothCount: not in the imperative, mood 5.)
-bool regularFormHolds(FormCut how, bool lastWordParts, bool bothCount, QStringView form, QStringView word)
+// language compares single words), or one of the forms a cell gives side
+// by side ("estabilizara, estabilizase"; ich sammle, sammele; "creëer /
+// creëert u"; German only, unless allForms). Not the German short
+// imperative of every verb in -en (mach, mache), which would make a guess of
+// any word. (bothCount: not in the imperative, mood 5.)
+bool regularFormHolds(FormCut how, bool lastWordParts, bool bothCount, QStringView form, QStringView word, bool allForms)
 {
     if ((lastWordParts ? lastWord(form) : form) == word) return true;
-    const qsizetype comma = how.guessBoth && bothCount ? form.indexOf(QLatin1String(", ")) : -1;
-    if (comma < 0) return false;
-    const QStringView first = str::trim(form.left(comma));
-    return (lastWordParts ? lastWord(first) : first) == word;
+    if (how.guessBoth && !bothCount) return false;
+    if (!allForms) {
+        // (The first of two forms side by side: ich sammle, sammele.)
+        const qsizetype comma = how.guessBoth ? form.indexOf(QLatin1String(", ")) : -1;
+        if (comma < 0) return false;
+        const QStringView first = str::trim(form.left(comma));
+        return (lastWordParts ? lastWord(first) : first) == word;
+    }
+    if (form.size() <= word.size() || !form.contains(word)) return false;
+    qsizetype from = 0;
+    while (from < form.size()) {
+        qsizetype cut = from;
+        while (cut < form.size() && form[cut] != QLatin1Char(',') && form[cut] != QLatin1Char('/')) ++cut;
+        const QStringView alternative = str::trim(form.mid(from, cut - from));
+        if ((lastWordParts ? lastWord(alternative) : alternative) == word) return true;
+        from = cut + 1;
+    }
+    return false;
+}
+
+// The word is a participle form of cell agreeing in gender or number
+// (estabilizadas, symbolisée) with form, the cell's masculine singular.
+bool agreeingFormHolds(const TParticipleAgreement& agreement, TCellRef cell, QStringView form, QStringView word)
+{
+    if (!std::any_of(agreement.cells.begin(), agreement.cells.end(),
+                     [&](const TCellRef& c) { return c.mode == cell.mode && c.tense == cell.tense; }))
+        return false;
+    const QStringView ending(agreement.ending);
+    if (form.size() <= ending.size() || !form.endsWith(ending)) return false;
+    const QStringView stem = form.chopped(ending.size());
+    if (word.size() <= stem.size() || !word.startsWith(stem)) return false;
+    const QStringView rest = word.mid(stem.size());
+    const bool noPluralS = QStringView(agreement.noPluralSAfter).contains(stem.back());
+    return std::any_of(agreement.endings.begin(), agreement.endings.end(),
+                       [&](const char16_t* e) { return rest == QStringView(e) && !(noPluralS && rest == u"s"); });
+}
+
+bool guessConsonant(QChar c) { return c >= QLatin1Char('a') && c <= QLatin1Char('z') && !QStringView(u"aeiouy").contains(c); }
+
+// The stem as the infinitive writes it after one rule of the language's
+// stem spellings (busqu: busc; praat: prat; zap: zapp), or a null string
+// where the rule does not apply.
+QString respelled(const QString& stem, QStringView written, QStringView infinitive)
+{
+    const bool consonant = written.endsWith(QLatin1Char('#'));
+    const QStringView end = consonant ? written.chopped(1) : written;
+    const qsizetype size = end.size() + (consonant ? 1 : 0);
+    if (stem.size() <= size) return QString();
+    if (consonant && !guessConsonant(stem.back())) return QString();
+    if (!QStringView(stem).chopped(consonant ? 1 : 0).endsWith(end)) return QString();
+    QString out = stem.chopped(size);
+    for (QChar c : infinitive) out += c == QLatin1Char('#') ? stem.back() : c;
+    return out;
+}
+
+// The stems a start of the word may stand for: itself and what the rules
+// of the language's stem spellings make of it, one after the other.
+QStringList guessStems(const TGuessSpelling& spelling, const QString& start)
+{
+    QStringList stems{start};
+    for (const auto& [written, infinitive] : spelling.stemSpellings) {
+        const qsizetype n = stems.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            QString s = respelled(stems[i], QStringView(written), QStringView(infinitive));
+            if (!s.isNull() && !stems.contains(s)) stems << s;
+        }
+    }
+    return stems;
+}
+
+// The word ends in one of ends, where "#" stands for any consonant.
+bool endsInAny(const QString& word, const std::vector<const char16_t*>& ends)
+{
+    return std::any_of(ends.begin(), ends.end(), [&](const char16_t* e) {
+        const QStringView end(e);
+        if (end.size() > word.size()) return false;
+        const QStringView last = QStringView(word).right(end.size());
+        for (qsizetype i = 0; i < end.size(); ++i)
+            if (end[i] == QLatin1Char('#') ? !guessConsonant(last[i]) : end[i] != last[i]) return false;
+        return true;
+    });
 }
 
 // The details of a matching person, or a null string when the person gives
@@ -239,12 +317,14 @@ bool formsHold(TLanguage lang, const QString& infinitive, QStringView word, bool
     return false;
 }
 
-// French has verbs in -re only of a few shapes (rendre, rompre, battre,
-// naître, vaincre, vivre, faire, dire, conclure, clore): a candidate such as
-// "blubre" or "walkre" is no French verb.
+// A French verb in -re the program does not know is one of the regular
+// class of rendre and rompre: the verbs of the other shapes (battre,
+// naître, vaincre, vivre, faire, dire, lire, conclure) are irregular ones
+// of the lists, whose compounds the lists' search finds ((é)lire). A
+// candidate such as "blubre", "walkre" or "symbolire" is no French verb.
 bool frenchReShape(const QString& candidate)
 {
-    static const QRegularExpression shape(QStringLiteral("(?:[nru]dre|mpre|ttre|outre|[îê]tre|ncre|vre|[aiou]re)$"));
+    static const QRegularExpression shape(QStringLiteral("(?:ndre|rdre|mpre)$"));
     return shape.match(candidate).hasMatch();
 }
 
@@ -480,40 +560,83 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
     bool found = false;
     const TLanguageDescription& d = languageDescription(lang);
     const Cells& cells = d.search.regularCells;
+    const TGuessSpelling& spelling = d.search.guess;
+    const TParticipleAgreement& agreement = d.search.agreement;
     const bool lastWordParts = lastWordOnly(lang);
     const QString keyStart = QStringLiteral("R_") + QString::fromUtf8(d.infinitiveParticle);
     const QLatin1String participlePrefix(d.participlePrefix);
     const qsizetype written = writtenStart(lang, word);
     const bool frenchRe = lang == lgFra && ending == QLatin1String("re") && m_settings.showBest;
-    // Dutch writes a vowel before the ending -en with a diaeresis (iaën,
-    // beaën): "casaen" is no Dutch verb.
-    const bool dutchHiatus = lang == lgDut && m_settings.showBest;
     const FormCut how = formCut(lang);
+    // With all results, the guesses are made from the letters as typed and
+    // compared with the forms as they stand; with only the best ones, the
+    // regular paradigm is undone (stems respelled, participles agreeing, a
+    // separable verb's parts joined, forms side by side).
+    const bool undo = m_settings.showBest;
+    // A separable verb's form with its particle joined as a subordinate
+    // clause writes it (reagiere ab: abreagiere).
+    const bool separable = d.search.splitsPrefixes;
+    auto joinedFormHolds = [&](const QString& candidate, const QString& form) {
+        // (Not a form as it stands: the imperative "mach, mache" is none.)
+        if (!form.contains(QLatin1Char(' ')) || form.contains(word)) return false;
+        const std::vector<TOneWordForm> words = oneWordForms(lang, candidate, form);
+        return std::any_of(words.begin(), words.end(), [&](const TOneWordForm& w) { return w.whole && w.word == word; });
+    };
+    QSet<QString> tried;
     auto tryCandidate = [&](const QString& candidate) {
+        if (tried.contains(candidate)) return;
+        tried.insert(candidate);
         if (frenchRe && !frenchReShape(candidate)) return;
-        if (dutchHiatus && candidate.endsWith(QLatin1String("aen"))) return;
+        if (m_settings.showBest && endsInAny(candidate, spelling.noInfinitiveEnds)) return;
         if (!funcConjugate(lang, candidate, vcActive, false, false, masculine)) return;
+        // A guess with an end the language prefers comes before a shorter one.
+        const int rank = endsInAny(candidate, spelling.preferredEnds) ? 0 : 1;
         for (const Cell& cell : cells) {
             for (int p = 0; p < PersonCount; ++p) {
                 const QString form = funcGetForm(lang, cell.mode, cell.tense, p);
-                if (!regularFormHolds(how, lastWordParts, cell.mode != 5, form, word)) continue;
+                if (!regularFormHolds(how, lastWordParts, cell.mode != 5, form, word, undo) &&
+                    !(undo && agreeingFormHolds(agreement, cell, form, word)) &&
+                    !(undo && separable && joinedFormHolds(candidate, form)))
+                    continue;
                 found = true;
                 const QString d = details(lang, cell, p);
-                if (!d.isNull()) addHit(keyStart + candidate + QStringLiteral(" - ") + d, 0);
+                if (d.isNull()) continue;
+                const QString key = keyStart + candidate;
+                addHit(key + QStringLiteral(" - ") + d, 0);
+                m_guessRank.insert(key, rank);
             }
         }
     };
+    // The verb after the participle prefix, as its infinitive writes it
+    // (Dutch geëist: eisen).
+    auto afterPrefix = [&](QString rest) {
+        if (!undo) return rest;
+        for (const auto& [written, plain] : spelling.afterPrefix)
+            if (rest.startsWith(QStringView(written))) return QString::fromUtf16(plain) + rest.mid(QStringView(written).size());
+        return rest;
+    };
+    // The separable particles, where the language has them: a participle
+    // takes its prefix after the particle (ingelogd: inloggen).
+    const QStringList* particles = nullptr;
+    if (undo && separable && !participlePrefix.isEmpty()) particles = &section(lang, "[PRÄPOSITIONEN]");
     for (int k = 1; k <= written; ++k) {
-        const QString candidate = word.left(k) + ending;
-        if (participlePrefix.isEmpty() || !candidate.startsWith(participlePrefix)) {
-            tryCandidate(candidate);
-            continue;
+        for (const QString& stem : undo ? guessStems(spelling, word.left(k)) : QStringList{word.left(k)}) {
+            const QString candidate = stem + ending;
+            if (particles)
+                for (const QString& p : *particles)
+                    if (!p.isEmpty() && candidate.size() > p.size() + participlePrefix.size() + ending.size() &&
+                        candidate.startsWith(p) && QStringView(candidate).mid(p.size()).startsWith(participlePrefix))
+                        tryCandidate(p + afterPrefix(candidate.mid(p.size() + participlePrefix.size())));
+            if (participlePrefix.isEmpty() || !candidate.startsWith(participlePrefix)) {
+                tryCandidate(candidate);
+                continue;
+            }
+            // The participle prefix of a verb (gemacht: machen); in German also
+            // the beginning of a verb that takes none (gehört: gehören).
+            tryCandidate(afterPrefix(candidate.mid(participlePrefix.size())));
+            if (lang == lgGer && candidate.size() > participlePrefix.size() + ending.size() && candidate != word)
+                tryCandidate(candidate);
         }
-        // The participle prefix of a verb (gemacht: machen); in German also
-        // the beginning of a verb that takes none (gehört: gehören).
-        tryCandidate(candidate.mid(participlePrefix.size()));
-        if (lang == lgGer && candidate.size() > participlePrefix.size() + ending.size() && candidate != word)
-            tryCandidate(candidate);
     }
     return found;
 }
@@ -750,18 +873,22 @@ QStringList TInfinitiveSearch::procWriteResults()
             // the best guess only where the verb the prefix was taken off,
             // hören, is none: for "gehörte", not for "gemacht". A guess that
             // names a known verb always stands: gehören for "gehört".)
-            qsizetype shortestRegular = -1;
+            // Of the regular candidates, the best is the shortest of those
+            // the engine conjugates as regular verbs, one with an end the
+            // language prefers (fascinate) before a shorter one (fascinat).
+            auto guessOrder = [&](const QString& key) { return std::pair<int, qsizetype>(m_guessRank.value(key, 1), key.size()); };
+            std::pair<int, qsizetype> bestRegular(-1, -1);
             for (qsizetype i = 0; i < lbHidden1.size(); ++i) {
                 const QString key = lineKey(lbHidden1[i]);
                 if (unmatchedAt(i) == fewest && key.startsWith(QLatin1Char('R')) &&
-                    (shortestRegular < 0 || key.size() < shortestRegular))
-                    shortestRegular = key.size();
+                    (bestRegular.first < 0 || guessOrder(key) < bestRegular))
+                    bestRegular = guessOrder(key);
             }
             QStringList best;
             for (qsizetype i = 0; i < lbHidden1.size(); ++i) {
                 const QString key = lineKey(lbHidden1[i]);
                 if (unmatchedAt(i) == fewest &&
-                    (!key.startsWith(QLatin1Char('R')) || key.size() == shortestRegular || m_knownKeys.contains(key)))
+                    (!key.startsWith(QLatin1Char('R')) || guessOrder(key) == bestRegular || m_knownKeys.contains(key)))
                     best << lbHidden1[i];
             }
             // The verbs the lists know come before the guesses beside them
@@ -842,6 +969,7 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
     lbHidden2.clear();
     m_listMatch = false;
     m_otherVerbsForm = false;
+    m_guessRank.clear();
     m_typed = word;
     LanguageHits hits;
     hits.lang = lang;
@@ -870,6 +998,7 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
         knownRead = true;
         return known.contains(verb);
     };
+    QHash<QString, int> builtOnUnmatched;
     if (m_settings.showBest) {
         // A listed verb behind letters of the word ((ca)sapere for "casa")
         // stands only when the engine's forms of that very infinitive hold
@@ -881,6 +1010,8 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
         const QString* models = languageModule(lang).builtInLists.empty() ? nullptr : languageModule(lang).builtInLists[0].entries;
         const int modelCount = models ? languageModule(lang).builtInLists[0].count : 0;
         QHash<QString, std::pair<bool, bool>> holds;   // holds, after an irregular model
+        // (The lines of a verb built on a listed one, with the letters they
+        // leave unmatched.)
         for (qsizetype i = lbHidden1.size() - 1; i >= 0; --i) {
             if (lbHidden1Unmatched.value(i) == 0) continue;
             const QString infinitive = guessedInfinitive(lbHidden1[i]);
@@ -898,6 +1029,7 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
             const QString listed = key.mid(key.lastIndexOf(QLatin1Char(')')) + 1);
             if (!at->second || wholeWordListed) continue;
             if (isKnown(listed) || std::find(models, models + modelCount, listed) != models + modelCount) {
+                builtOnUnmatched.insert(lbHidden1[i], lbHidden1Unmatched[i]);
                 lbHidden1Unmatched[i] = 0;
                 hits.knownKeys.insert(key);
                 hits.builtOnKeys.insert(key);
@@ -925,6 +1057,25 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
             regular();
         } else {
             regular();
+        }
+    }
+    if (!builtOnUnmatched.isEmpty()) {
+        // A verb built on a listed one is no verb the engine knows where a
+        // shorter regular guess holds the word: the letters before the
+        // listed verb are then the regular verb's stem (affourager, not
+        // (affourage)rire, for "affouragerions"; but (con)tener, not
+        // contiener, for "contiene", and (de)tener, not detuvar, for
+        // "detuvo").
+        qsizetype shortest = -1;
+        for (const QString& line : std::as_const(lbHidden1))
+            if (line.startsWith(QLatin1Char('R')) && (shortest < 0 || guessedInfinitive(line).size() < shortest))
+                shortest = guessedInfinitive(line).size();
+        for (qsizetype i = 0; i < lbHidden1.size() && shortest >= 0; ++i) {
+            const auto at = builtOnUnmatched.constFind(lbHidden1[i]);
+            if (at == builtOnUnmatched.cend() || shortest >= guessedInfinitive(lbHidden1[i]).size()) continue;
+            lbHidden1Unmatched[i] = *at;
+            hits.knownKeys.remove(lineKey(lbHidden1[i]));
+            hits.builtOnKeys.remove(lineKey(lbHidden1[i]));
         }
     }
     if (m_settings.showBest) {
@@ -986,6 +1137,7 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
     hits.exact = lbHidden1;
     hits.unmatched = lbHidden1Unmatched;
     hits.similar = lbHidden2;
+    hits.guessRank = m_guessRank;
     return hits;
 }
 
@@ -1002,6 +1154,7 @@ bool TInfinitiveSearch::writeLanguage(const LanguageHits& hits, const QString& w
     lbHidden1Unmatched = hits.unmatched;
     lbHidden2 = hits.similar;
     m_knownKeys = hits.knownKeys;
+    m_guessRank = hits.guessRank;
     m_knownVerbs.clear();
     for (const QString& line : hits.known) m_knownVerbs.insert(guessedInfinitive(line));
     bool found = hits.found;

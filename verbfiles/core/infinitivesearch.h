@@ -9,6 +9,7 @@
 // result memo.
 #include "language/languages.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -95,6 +96,7 @@ private:
         // The verbs the program knows that have the word as a form: their
         // hit lines ("K_" keys), before every guess.
         QStringList known;
+        QHash<QString, int> guessRank;   // m_guessRank
     };
     // typed: the word as checked; word: its verb's part (verbPart).
     LanguageHits searchLanguage(TLanguage lang, const QString& typed, const QString& word);
@@ -120,4 +122,7 @@ private:
     bool m_guessing = false;    // the Dutch vowel guess is running
     QSet<QString> m_knownKeys;  // of the language being written
     QSet<QString> m_knownVerbs; // the infinitives of its known verbs' group
+    // The rank of a regular candidate's key among the guesses, the best
+    // first (funcSearchRegular).
+    QHash<QString, int> m_guessRank;
 };
