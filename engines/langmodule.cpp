@@ -62,8 +62,21 @@ TEngine& languageEngine(TLanguage lang)
     return *e;
 }
 
+namespace {
+// What the row's meaning of the last conjugation of each language lacks
+// beyond what its verb alone lacks (funcConjugateRow).
+std::array<kit::TPersonsOfMeaning, LanguageCount>& rowMeanings()
+{
+    static std::array<kit::TPersonsOfMeaning, LanguageCount> meanings{};
+    return meanings;
+}
+} // namespace
+
+// The verb alone: what an earlier row's meaning lacked no longer holds
+// (the pattern and the table read the forms after it).
 const TConjugation& conjugateVerb(TLanguage lang, const TConjugationRequest& request)
 {
+    if (lang >= 0 && lang < LanguageCount) rowMeanings()[lang] = kit::TPersonsOfMeaning::All;
     return languageEngine(lang).conjugate(request);
 }
 
@@ -87,16 +100,6 @@ void procLoadSettings(TLanguage lang)
 {
     if (auto load = languageModule(lang).loadSettings) load();
 }
-
-namespace {
-// What the row's meaning of the last conjugation of each language lacks
-// beyond what its verb alone lacks (funcConjugateRow).
-std::array<kit::TPersonsOfMeaning, LanguageCount>& rowMeanings()
-{
-    static std::array<kit::TPersonsOfMeaning, LanguageCount> meanings{};
-    return meanings;
-}
-} // namespace
 
 namespace {
 bool conjugateWith(TLanguage lang, const QString& verb, TVoice voice, bool showErrors, bool showHints, bool masculine,

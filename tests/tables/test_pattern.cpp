@@ -40,6 +40,17 @@ protected:
     MessageRecorder messages;
 };
 
+// The pattern of a verb after a training row of the third person only
+// (gebeuren) keeps its first and second persons.
+TEST_F(PatternTest, ARowConjugatedBeforeLeavesTheVerbsLinesWhole)
+{
+    QStringList row(LanguageCount);
+    row[lgDut] = QStringLiteral("gebeuren");
+    ASSERT_TRUE(funcConjugateRow(lgDut, row, vcActive, false, false, true));
+    ASSERT_EQ(funcGetForm(lgDut, 0, 2, 0), QStringLiteral("-"));
+    EXPECT_EQ(build(lgDut, "werken", 0, 2).lines[0], QStringLiteral("ik zal + Verb"));
+}
+
 TEST_F(PatternTest, DutchEnglishAndPortugueseLines)
 {
     const TPatternResult dut = build(lgDut, "werken", 0, 2);

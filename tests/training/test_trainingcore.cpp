@@ -69,6 +69,7 @@ TEST_F(TrainingTest, CuesOfTrainingTwo)
     cues = buildCuesTraining2(lgEng, lgEng, 0, 1, true, "go");
     EXPECT_EQ(cues.rows[3], "-");
     useLanguages(lgPor, lgDut, {"falar"}, {"lopen"});
+    ASSERT_TRUE(funcConjugate(lgPor, "falar", vcActive, false, false, true));
     cues = buildCuesTraining2(lgPor, lgDut, 3, 0, true, "falar");
     EXPECT_EQ(cues.rows[4], "Partizip I (falar)");
 }
