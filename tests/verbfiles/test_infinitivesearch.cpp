@@ -1371,12 +1371,15 @@ TEST_F(InfinitiveSearch, AFormOfAnUnknownRegularVerbNamesItFirst)
         ASSERT_EQ(verbs.size(), 200);
         const QStringList knownList = knownVerbList(lang, {});
         const QSet<QString> known(knownList.begin(), knownList.end());
+        // (The index is read before any search: a search may build it anew
+        // for its own list of verbs.)
         TKnownForms& index = knownForms(lang, {});
         const QString particle = QString::fromUtf8(languageDescription(lang).infinitiveParticle);
         TSearchSettings s;
         s.languages[lang] = true;
         int searched = 0, wrong = 0, regularVerbs = 0;
         QString examples;
+        std::vector<std::pair<QString, QString>> asked;   // verb, word
         for (const QString& verb : verbs) {
             // (Unknown, and conjugated as a weak verb of no irregular list: a
             // compound of a strong verb, anfrieren, is none.)
@@ -1394,6 +1397,11 @@ TEST_F(InfinitiveSearch, AFormOfAnUnknownRegularVerbNamesItFirst)
                     if (nth++ % Stride != 0 || w == verb || !index.find(w).empty() ||
                         (lang == lgGer && w == verb.chopped(2)))
                         continue;
+                    asked.emplace_back(verb, w);
+                }
+        }
+        for (const auto& [verb, w] : asked) {
+                {
                     ++searched;
                     const QStringList lines = verbLines(TInfinitiveSearch(s).run(w).join(QLatin1Char('\n')));
                     // (A verb built on a listed one names it: (DES)HABITUAR.)
