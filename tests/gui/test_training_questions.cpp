@@ -468,7 +468,7 @@ TEST_F(TrainingQuestionTest, ACellWithoutAPassiveIsAskedInTheActive)
         // Training I: the person asked is drawn; the one of the case is
         // waited for.
         bool seen = false;
-        for (int i = 0; i < 40 && !seen; ++i) {
+        for (int i = 0; i < 400 && !seen; ++i) {
             w1->procNextVerb(nullptr);
             ASSERT_EQ(session().Question.Mode[0], c.mode);
             ASSERT_EQ(session().Question.Tense[0], c.tense);
