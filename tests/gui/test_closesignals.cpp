@@ -11,6 +11,7 @@
 #include "statistics/gui/formstatistik2.h"
 #include "tests/gui/mainwindow_fixture.h"
 #include "tests/gui/openwindows.h"
+#include "tests/gui/sessionrequest.h"
 #include "verbfiles/gui/formverbsets.h"
 
 #include <QCheckBox>
@@ -325,25 +326,6 @@ TEST_F(MainWindowTest, ASignalAsksOnceAndCancelKeepsTheWindow)
     }
 }
 
-namespace {
-
-// The session manager's save request as the program sees it.
-struct FakeSaveRequest : SessionSaveRequest {
-    explicit FakeSaveRequest(bool interaction) : interaction(interaction) {}
-    bool allowsInteraction() override
-    {
-        asked = true;
-        return interaction;
-    }
-    void cancel() override { cancelled = true; }
-    void release() override { released = true; }
-    bool interaction;
-    bool asked = false;
-    bool cancelled = false;
-    bool released = false;
-};
-
-} // namespace
 
 // A checkpoint and the end of the session send the same save request; only
 // the end is followed by the session's quit. The request saves and keeps the
@@ -381,9 +363,9 @@ TEST_F(MainWindowTest, ASaveRequestOfTheSessionSavesAndTheSessionEndCloses)
         messages.clear();
         if (c.answer) messages.answer(*c.answer);
 
-        FakeSaveRequest request(c.interaction);
+        TestSaveRequest request(c.interaction ? Interaction::Any : Interaction::None);
         answerSessionSaveRequest(request, true);
-        FakeSaveRequest stateRequest(c.interaction);
+        TestSaveRequest stateRequest(c.interaction ? Interaction::Any : Interaction::None);
         answerSessionSaveRequest(stateRequest, false);
         EXPECT_FALSE(stateRequest.asked) << "a request to save the state asks nothing";
 
@@ -560,7 +542,7 @@ TEST_F(MainWindowTest, TheOptionsDialogIsTakenAtASaveRequestAsTheEditorsAre)
         setSessionSave([this](bool commitData, bool mayAsk) { return main->saveForSession(commitData, mayAsk); });
         const std::optional<QByteArray> before = germanPersons();
         messages.clear();
-        FakeSaveRequest request(c.interaction);
+        TestSaveRequest request(c.interaction ? Interaction::Any : Interaction::None);
         int questions = -1;
         bool openAfter = false;
         bool modifiedAfter = false;
@@ -623,7 +605,7 @@ TEST_F(MainWindowTest, AnEndWithoutASavePhaseSavesTheEditsWithoutAWord)
                 window.open(main.get(), [&] {
                     if (phase.commitData) {
                         if (*phase.commitData) messages.answer(MsgResult::No);
-                        FakeSaveRequest request(*phase.commitData);
+                        TestSaveRequest request(*phase.commitData ? Interaction::Any : Interaction::None);
                         answerSessionSaveRequest(request, *phase.commitData);
                     }
                     // What the session manager's last word sends.

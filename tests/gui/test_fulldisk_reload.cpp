@@ -18,6 +18,7 @@
 #include "mainwindow/closerequests.h"
 #include "platform/gui/guimessages.h"
 #include "tests/gui/openwindows.h"
+#include "tests/gui/sessionrequest.h"
 #include "training/gui/multi1.h"
 #include "training/gui/training1.h"
 
@@ -397,21 +398,6 @@ TEST_F(FullDiskCloseTest, TheSessionEndClosesWithoutAskingAfterOneMoreSave)
     }
 }
 
-namespace {
-// The session manager's save request as the program sees it.
-// The interaction styles of the session: none, errors only, any.
-enum class Interaction { None, Errors, Any };
-struct SaveRequest : SessionSaveRequest {
-    explicit SaveRequest(Interaction style) : style(style) {}
-    bool allowsInteraction() override { return style == Interaction::Any; }
-    bool allowsErrorInteraction() override { return style != Interaction::None; }
-    void cancel() override { cancelled = true; }
-    void release() override { released = true; }
-    Interaction style;
-    bool cancelled = false;
-    bool released = false;
-};
-} // namespace
 
 // A save request of the session (a logout) while the disk takes neither the
 // answers nor the options: where the session lets the program ask (any
@@ -465,9 +451,9 @@ TEST_F(FullDiskCloseTest, ASaveRequestOfTheSessionNamesWhatTheDiskDidNotTake)
                 if (buttons & mbRetry && c.answer == MsgResult::Retry) disk->free();
                 return c.answer.value_or(MsgResult::OK);
             });
-            SaveRequest request(c.style);
+            TestSaveRequest request(c.style);
             answerSessionSaveRequest(request, true);
-            SaveRequest stateRequest(c.style);
+            TestSaveRequest stateRequest(c.style);
             answerSessionSaveRequest(stateRequest, false);
             setMessageHandler(recorder);
             EXPECT_EQ(request.cancelled, c.answer == MsgResult::Cancel);
