@@ -1336,7 +1336,8 @@ bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Show
                 QString& form = FormsDut[s][p];
                 const QString& rules = first[size_t(s)][size_t(p)];
                 if (form == rules) continue;
-                form = m_participleBesideFirst ? form + QStringLiteral(", ") + rules : rules + QStringLiteral(", ") + form;
+                const QString between = QStringLiteral(", ");
+                form = m_participleBesideFirst ? form + between + rules : rules + between + form;
             }
     }
     keepThirdPersons();
@@ -1359,7 +1360,8 @@ bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Show
     if (!m_participleBeside.isEmpty() && m_result.pastParticiple.endsWith(participle)) {
         const QString& rules = m_result.pastParticiple;
         const QString other = rules.chopped(participle.size()) + m_participleBeside;
-        m_result.pastParticiple = m_participleBesideFirst ? other + QStringLiteral(" / ") + rules : rules + QStringLiteral(" / ") + other;
+        const QString between = QStringLiteral(" / ");
+        m_result.pastParticiple = m_participleBesideFirst ? other + between + rules : rules + between + other;
         m_result.principalParts[2] = m_result.pastParticiple;
     }
     m_result.specials = specials(QString());
