@@ -63,6 +63,8 @@ void procInitTablesDut()
 
 // ---- Settings ------------------------------------------------------------------
 
+QString pastBesideHeaderDut() { return QStringLiteral("[OVT_DAARNAAST]"); }
+
 void procLoadSettingsDut()
 {
     kit::loadSectionLists(lgDut, dutchData().sectionLists, dutchData().sectionCounts.data(), SectionCountDut);
@@ -89,6 +91,8 @@ void build(Index& x, const TSectionLists& s)
     x.rlnShort.build(s[secRlnShortDut]);
     x.vdEn.build(s[secVdEnDut]);
     x.vdDt.build(s[secVdDtDut]);
+    const qsizetype beside = settingsSectionHeaders(lgDut).indexOf(pastBesideHeaderDut());
+    x.pastBeside.build(beside >= 0 && size_t(beside) < s.size() ? s[size_t(beside)] : QStringList());
     x.zijn.build(s[secZijnDut]);
     kit::buildAuxiliaryList(s[secZijnHebbenDut], u"hebben", x.zijnHebben, x.hebbenFirst);
 }
@@ -102,6 +106,14 @@ kit::IndexedSections<Index>& indexed()
 
 
 const Index& current() { return indexed().current(); }
+
+int entryWithPrefixes(const kit::KeyedList& list, const QString& infinitive)
+{
+    const Index& x = indexed().built();
+    const int found = list.behindPrefixes(infinitive, x.prepositions, x.verbPrefixes);
+    if (found >= 0 || !infinitive.startsWith(QLatin1String("her"))) return found;
+    return list.behindPrefixes(infinitive.mid(3), x.prepositions, x.verbPrefixes);
+}
 
 bool listedWithPrefixes(const kit::KeyedList& list, const QString& infinitive)
 {
@@ -371,6 +383,9 @@ const TLanguageModule& dutchModule()
                             QStringLiteral("[VD_EN]"),            QStringLiteral("[VD_DT]"),
                             QStringLiteral("[ZIJN]"),             QStringLiteral("[ZIJN_HEBBEN]")};
         addLaterSections(d);
+        // A list that came later still: a file from before it is whole.
+        d.laterSections << pastBesideHeaderDut();
+        d.sectionHeaders << pastBesideHeaderDut();
         d.sections = &dutchData().sectionLists;
         d.initTables = &procInitTablesDut;
         d.loadSettings = &procLoadSettingsDut;

@@ -49,6 +49,9 @@ TDutchData& dutchData();
 
 void procInitTablesDut();
 void procLoadSettingsDut();
+// The settings list of the verbs with a second standard past beside the one
+// the rules give (melkte / molk, stootte / stiet), with its brackets.
+QString pastBesideHeaderDut();
 QString funcGetPronounDut(const QString& Form, TMode Mode, TPerson Person, bool Masculine);
 // hebben, zijn or hebben/zijn, by the settings sections.
 QString funcGetAuxiliaryDut(const QString& Verb);
@@ -126,6 +129,7 @@ private:
     void buildPresent(dutconj::Work& w);
     void buildWeakPast(const dutconj::Work& w);
     bool buildStrongPast(const dutconj::Work& w, bool showHints);
+    void addPastBeside(const dutconj::Work& w);
     void buildCompoundTenses(const QString& infinitive);
     void copyTopicFacts();
     void apply(const dutconj::Row& r, const QString& infinitive, bool behindPrefix);
@@ -158,5 +162,11 @@ private:
     // present and the plain imperative (houd, hou), and that form; empty
     // for other verbs.
     QString m_stem, m_stemBeside;
+    // A second standard participle beside the rules' one (gespogen beside
+    // gespuugd), as the verb's own participle is written before its particle
+    // and complement are added; empty for other verbs. m_participleBesideFirst:
+    // it is the commoner and stands first.
+    QString m_participleBeside;
+    bool m_participleBesideFirst = false;
     TVerbExtension m_pattern;      // built when the request asks for it
 };

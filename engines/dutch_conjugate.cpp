@@ -533,17 +533,6 @@ bool TDutchEngine::buildStrongPast(const Work& w, bool showHints)
     TPersonForms& ovt = FormsDut[slOVT];
     for (int p = 0; p < 3; ++p) set(ovt[p], {singular});
     for (int p = 3; p < PersonCount; ++p) set(ovt[p], {plural, u"en"});
-    // jagen and waaien have the weak past beside the strong one (joeg /
-    // jaagde, woei / waaide), as their weak participle shows.
-    if (w.vdDt && (endsWith(w.infinitive, "jagen") || endsWith(w.infinitive, "waaien"))) {
-        QString weak;
-        set(weak, {u" / ", w.singularStem, f.KofschipT ? QStringView(u"te") : QStringView(u"de")});
-        for (int p = 0; p < 3; ++p) ovt[p] += weak;
-        for (int p = 3; p < PersonCount; ++p) {
-            ovt[p] += weak;
-            ovt[p] += QLatin1Char('n');
-        }
-    }
     markRow(m_result.irregularMarks, slOVT);
 
     // The participle base: the stem (without a doubled last consonant unless
@@ -570,6 +559,49 @@ bool TDutchEngine::buildStrongPast(const Work& w, bool showHints)
     }
     m_result.irregularMarksNonFinite[MarkVDDut] = true;
     return true;
+}
+
+// A second standard past that the settings list beside the one the rules
+// give (the Woordenlijst's: joeg / jaagde, melkte / molk, stootte / stiet),
+// after it or, where it is the commoner, in front of it; in every verb made
+// on the listed one (verstootte / verstiet, hartenjoeg / hartenjaagde), the
+// particle added later to each (stiet aan). An entry may name a second
+// participle too (gespuugd / gespogen).
+void TDutchEngine::addPastBeside(const Work& w)
+{
+    const dutindex::Index& x = dutindex::current();
+    int found = dutindex::entryWithPrefixes(x.pastBeside, w.infinitive);
+    if (found < 0 && m_nounLength > 0) found = x.pastBeside.exact(w.infinitive.mid(m_nounLength));
+    if (found < 0) return;
+    const kit::KeyedEntry& e = x.pastBeside.entry(found);
+    QStringList fields = e.fieldsText.split(QLatin1Char(','));
+    for (QString& field : fields) field = str::lower(kit::trimmed(field).toString());
+    // "ontstoten, -" or an entry without both forms: none.
+    if (fields.size() < 3 || fields[1].isEmpty() || fields[2].isEmpty()) return;
+    const bool first = fields[0] == QLatin1String("eerst");
+    // What stands before the listed verb in the stem (the ver of verstoten).
+    const QString key = str::lower(kit::trimmed(e.key).toString());
+    if (!key.endsWith(w.ending)) return;
+    const QStringView keyStem = QStringView(key).chopped(w.ending.size());
+    if (!w.stem.endsWith(keyStem)) return;
+    const QStringView lead = QStringView(w.stem).chopped(keyStem.size());
+    TPersonForms& ovt = FormsDut[slOVT];
+    for (int p = 0; p < PersonCount; ++p) {
+        QString other;
+        set(other, {lead, fields[p < 3 ? 1 : 2]});
+        if (ovt[p] == other) continue;
+        ovt[p] = first ? other + QStringLiteral(" / ") + ovt[p] : ovt[p] + QStringLiteral(" / ") + other;
+    }
+    markRow(m_result.irregularMarks, slOVT);
+    if (fields.size() < 4 || fields[3].isEmpty()) return;
+    // Written with its ge in the list (gespogen): the verb's own takes it
+    // where the rules' participle does (gehartenjaagd; bespogen).
+    QStringView participle = fields[3];
+    if (participle.startsWith(u"ge")) participle = participle.mid(2);
+    setParticiple(m_participleBeside, m_result.spellingDut.HasGe, lead.toString() + participle.toString());
+    if (m_participleBeside == m_result.pastParticiple) kit::empty(m_participleBeside);
+    m_participleBesideFirst = first;
+    m_result.irregularMarksNonFinite[MarkVDDut] = true;
 }
 
 namespace {
@@ -1068,6 +1100,8 @@ bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Show
     kit::empty(m_result.pastParticiple);
     kit::empty(m_result.gerund);
     kit::empty(m_result.imperative);
+    kit::empty(m_participleBeside);
+    m_participleBesideFirst = false;
 
     // Separable prefix (op of opbellen), unless nothing with a vowel remains;
     // the y of an English loan is a vowel here (uittypen: ik typ uit).
@@ -1143,6 +1177,7 @@ bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Show
         } else {
             buildWeakPast(w);
         }
+        addPastBeside(w);
     }
 
     // Model verbs: the verb itself, then without its separable prefix, then
@@ -1231,6 +1266,7 @@ bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Show
         // (tv-kijken: tv-gekeken; but mee-installeren: meegeïnstalleerd).
         const QString joined = particleHyphen && !w.stem.isEmpty() && !funcIsVowelDut(w.stem.front()) ? sep + QLatin1Char('-') : sep;
         if (m_result.pastParticiple != dash()) m_result.pastParticiple.prepend(joined);
+        if (!m_participleBeside.isEmpty()) m_participleBeside.prepend(joined);
         if (m_result.principalParts[2] != dash()) m_result.principalParts[2].prepend(joined);
     }
     if (modelOfBase) {
@@ -1287,6 +1323,23 @@ bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Show
     }
 
     buildCompoundTenses(inf);
+    // A second participle: each compound form with either (heb gespuugd,
+    // heb gespogen), the commoner first.
+    const QString participle = m_result.pastParticiple;
+    if (!m_participleBeside.isEmpty()) {
+        const std::array<TPersonForms, SlotCountDut> first = FormsDut;
+        m_result.pastParticiple = m_participleBeside;
+        buildCompoundTenses(inf);
+        m_result.pastParticiple = participle;
+        for (int s = 0; s < SlotCountDut; ++s)
+            for (int p = 0; p < PersonCount; ++p) {
+                QString& form = FormsDut[s][p];
+                const QString& rules = first[size_t(s)][size_t(p)];
+                if (form == rules) continue;
+                const QString between = QStringLiteral(", ");
+                form = m_participleBesideFirst ? form + between + rules : rules + between + form;
+            }
+    }
     keepThirdPersons();
     if (withPattern) fillPattern(w.stem);
 
@@ -1301,6 +1354,15 @@ bool TDutchEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Show
         m_result.presentParticiple.prepend(QStringLiteral("zich "));
         m_result.pastParticiple.prepend(QStringLiteral("zich "));
         if (m_result.gerund != dash()) m_result.gerund = QStringLiteral("het zich ") + m_result.gerund.mid(4);
+    }
+    // The participle's cell holds both, each with the words before it
+    // (gespuugd / gespogen; zich bespuugd / zich bespogen).
+    if (!m_participleBeside.isEmpty() && m_result.pastParticiple.endsWith(participle)) {
+        const QString& rules = m_result.pastParticiple;
+        const QString other = rules.chopped(participle.size()) + m_participleBeside;
+        const QString between = QStringLiteral(" / ");
+        m_result.pastParticiple = m_participleBesideFirst ? other + between + rules : rules + between + other;
+        m_result.principalParts[2] = m_result.pastParticiple;
     }
     m_result.specials = specials(QString());
     copyTopicFacts();

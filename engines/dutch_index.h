@@ -22,12 +22,17 @@ struct Index {
     // Lists of verbs whose entry also describes the verb behind prefixes
     // (verdienen like dienen, ontspannen like spannen).
     kit::KeyedList strong, strongIgnore, rlnLong, rlnShort, vdEn, vdDt;
+    // [OVT_DAARNAAST]: the verbs with a second standard past (and maybe
+    // participle) beside the one the rules give, in the order of their use.
+    kit::KeyedList pastBeside;
 };
 
 const Index& current();
 
 // Whether list names infinitive itself or the verb it ends in behind prefixes.
 bool listedWithPrefixes(const kit::KeyedList& list, const QString& infinitive);
+// The entry of list that names it so; -1 when none.
+int entryWithPrefixes(const kit::KeyedList& list, const QString& infinitive);
 
 // The length of the separable particle the conjugation splits off an
 // infinitive (the op of opbellen, the mee of mee-installeren); 0 when none.

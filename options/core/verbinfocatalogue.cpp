@@ -545,6 +545,23 @@ TVerbinfoList presentPassiveListLat()
              QStringLiteral("of the present stem; those of the perfect show \"-\". Each entry is the verb as typed whole.")}};
 }
 
+// The Dutch list of the verbs with a second standard past beside the one
+// the rules give, each entry a verb and the form beside it.
+TVerbinfoList pastBesideListDut()
+{
+    return {QStringLiteral("OVT_DAARNAAST"),
+            QStringLiteral("PAST_BESIDE"),
+            TVerbinfoKind::OneColumn,
+            {QStringLiteral("Zweite Form des Präteritums")},
+            {QStringLiteral("Second form of the past")},
+            {QStringLiteral("Verben mit einer zweiten gültigen OVT neben der der Regeln: Infinitiv, eerst (sie steht voran) oder daarna,"),
+             QStringLiteral("OVT Singular und Plural, wahlweise ein zweites Partizip, z.B. melken, eerst, melkte, melkten (=> melkte / molk);"),
+             QStringLiteral("spugen, daarna, spoog, spogen, gespogen (=> spuugde / spoog, gespuugd / gespogen). Mit ', -': keine (beraden, -).")},
+            {QStringLiteral("Verbs with a second standard OVT beside the one the rules give: infinitive, eerst (it stands first) or daarna,"),
+             QStringLiteral("OVT singular and plural, optionally a second participle, e.g. melken, eerst, melkte, melkten (=> melkte / molk);"),
+             QStringLiteral("spugen, daarna, spoog, spogen, gespogen (=> spuugde / spoog, gespuugd / gespogen). With ', -': none (beraden, -).")}};
+}
+
 } // namespace
 
 const std::vector<TVerbinfoList>& verbinfoCatalogue(TLanguage lang)
@@ -565,6 +582,7 @@ const std::vector<TVerbinfoList>& verbinfoCatalogue(TLanguage lang)
                 c[l].push_back(rowAuxiliaryList(l, false));
             }
         }
+        c[lgDut].push_back(pastBesideListDut());
         c[lgLat].push_back(noActiveListLat());
         c[lgLat].push_back(presentPassiveListLat());
         return c;

@@ -14,6 +14,7 @@
 #include "statistics/store/statsection.h"
 #include "appcore/trainingdata.h"
 #include "appcore/trainingstate.h"
+#include "engines/dutch.h"
 #include "engines/latein.h"
 #include "appcore/verbfile.h"
 #include "appcore/verbset.h"
@@ -1040,6 +1041,7 @@ TEST_F(DamagedFiles, ASettingsFileFromBeforeTheLaterListsTakesThemFromTheInstall
         QStringList expected{noPassiveHeader(lang), noImperativeHeader(lang), thirdPersonOnlyHeader(lang)};
         if (lang == lgGer || lang == lgDut || lang == lgFra || lang == lgIta) expected << rowBeHeader(lang) << rowHaveHeader(lang);
         if (lang == lgLat) expected << noActiveHeaderLat() << presentPassiveHeaderLat();
+        if (lang == lgDut) expected << pastBesideHeaderDut();
         ASSERT_EQ(later, expected);
         QStringList lines;
         ASSERT_TRUE(readTextLines(installedSettingsFilePath(lang), lines).ok());

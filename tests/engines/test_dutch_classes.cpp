@@ -947,7 +947,7 @@ const Parts auxiliaryOfAFifthSample[] = {
 // these verbs keep their own auxiliary, lossen and vriezen keep hebben.
 const Parts auxiliaryOfASweep[] = {
     {"schieten", "schiet", "schoot / schoten", "heeft geschoten, is geschoten"},
-    {"stoten", "stoot", "stootte / stootten", "heeft gestoten, is gestoten"},
+    {"stoten", "stoot", "stootte / stiet / stootten / stieten", "heeft gestoten, is gestoten"},
     {"dringen", "dring", "drong / drongen", "heeft gedrongen, is gedrongen"},
     {"druipen", "druip", "droop / dropen", "heeft gedropen, is gedropen"},
     {"dwarrelen", "dwarrel", "dwarrelde / dwarrelden", "heeft gedwarreld, is gedwarreld"},
@@ -969,7 +969,7 @@ const Parts auxiliaryOfASweep[] = {
     {"verdringen", "verdring", "verdrong / verdrongen", "heeft verdrongen"},
     {"neerschieten", "schiet neer", "schoot / schoten neer", "heeft neergeschoten"},
     {"opschieten", "schiet op", "schoot / schoten op", "is opgeschoten"},
-    {"aanstoten", "stoot aan", "stootte / stootten aan", "heeft aangestoten"},
+    {"aanstoten", "stoot aan", "stootte / stiet / stootten / stieten aan", "heeft aangestoten"},
     {"aansteken", "steek aan", "stak / staken aan", "heeft aangestoken"},
     {"lossen", "los", "loste / losten", "heeft gelost"},
     {"vriezen", "vries", "vroor / vroren", "heeft gevroren"},

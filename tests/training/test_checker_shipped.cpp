@@ -220,6 +220,9 @@ struct TVariantClass {
     // (the compound tenses of the verbs with sein), not every entry with
     // the infinitive's ending.
     bool byShownForm = false;
+    // Verbs of the class beside the shipped ones (the shipped file holds
+    // no melken and no stoten), look-alikes among them.
+    const char* extra = "";
 };
 
 // The form with the first word that ends in `from` ending in `to` instead
@@ -320,11 +323,44 @@ TEST_F(TrainingTest, StandardVariantsOfEachClassAreShownAndRightInEitherOrder)
         {lgDut, "zeggen past plural", "zeggen", 0, 1, 3, "zeiden", "zegden", "zegten"},
         {lgDut, "durven past", "durven", 0, 1, 2, "durfde", "dorst", "durfte"},
         {lgDut, "durven past plural", "durven", 0, 1, 5, "durfden", "dorsten", "durften"},
+        // The Woordenlijst's doublets of the past, the commoner first: joeg /
+        // jaagde, dolf / delfde, melkte / molk, stootte / stiet, raadde /
+        // ried, spuugde / spoog, with gespuugd / gespogen in every compound
+        // tense; a form made of both is wrong (joegde, molkte, stiette). In
+        // the verbs made on them (verstootte / verstiet, stootte aan / stiet
+        // aan, molk uit), but zich beraden and bedelven keep one (beried,
+        // bedelfde wrong).
+        {lgDut, "jagen past", "jagen", 0, 1, 0, "joeg", "jaagde", "joegde", "", false, false, "verjagen najagen"},
+        {lgDut, "delven past", "delven", 0, 1, 2, "dolf", "delfde", "dolfde", "bedelven", false, false,
+         "delven opdelven bedelven"},
+        {lgDut, "melken past", "melken", 0, 1, 0, "melkte", "molk", "molkte", "", false, false, "melken uitmelken"},
+        {lgDut, "melken past plural", "melken", 0, 1, 3, "melkten", "molken", "molkten", "", false, false,
+         "melken uitmelken"},
+        {lgDut, "stoten past", "stoten", 0, 1, 1, "stootte", "stiet", "stiette", "", false, false,
+         "stoten verstoten aanstoten"},
+        {lgDut, "stoten past plural", "stoten", 0, 1, 4, "stootten", "stieten", "stietten", "", false, false,
+         "stoten verstoten aanstoten"},
+        {lgDut, "raden past", "raden", 0, 1, 2, "raadde", "ried", "riedde", "beraden", false, false,
+         "raden aanraden ontraden beraden"},
+        {lgDut, "raden past plural", "raden", 0, 1, 5, "raadden", "rieden", "riedden", "beraden", false, false,
+         "raden afraden beraden"},
+        {lgDut, "spugen past", "spugen", 0, 1, 0, "spuugde", "spoog", "spoogde", "", false, false, "uitspugen bespugen"},
+        {lgDut, "spugen participle", "spugen", 3, 1, 0, "gespuugd", "gespogen", "gespoogd", "", false, false,
+         "uitspugen"},
+        {lgDut, "spugen perfect", "spugen", 0, 4, 2, "gespuugd", "gespogen", "gespoogd", "", false, false,
+         "uitspugen"},
+        {lgDut, "spugen future perfect jij", "spugen", 0, 6, 1, "gespuugd", "gespogen", "gespoogd", "", false, false,
+         "uitspugen"},
+        {lgDut, "spugen passive", "spugen", 0, 0, 2, "gespuugd", "gespogen", "gespoogd", "", true, false, "uitspugen"},
+        {lgDut, "spugen passive past perfect", "spugen", 0, 5, 3, "gespuugd", "gespogen", "gespoogd", "", true, false,
+         "uitspugen"},
     };
     for (const TVariantClass& k : classes) {
         QStringList verbs;
         for (const QString& entry : shippedEntries(k.lang))
             if (entry.section(QLatin1Char(' '), -1).endsWith(QString::fromUtf8(k.infinitiveEnd))) verbs << entry;
+        for (const QString& verb : QString::fromUtf8(k.extra).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (!verbs.contains(verb)) verbs << verb;
         ASSERT_FALSE(verbs.isEmpty()) << k.name;
         useLanguages(k.lang == lgGer ? lgEng : lgGer, k.lang, verbs, verbs);
         const QString first = QString::fromUtf8(k.firstEnd), second = QString::fromUtf8(k.secondEnd),
