@@ -1440,3 +1440,74 @@ TEST_F(InfinitiveSearch, AFormOfAnUnknownRegularVerbNamesItFirst)
         EXPECT_LE(wrong, left) << examples.toStdString();
     }
 }
+
+// The same unknown verbs with pronouns written onto their forms, as the
+// test of the known verbs' attached pronouns writes them (Spanish
+// estabilízalo, estabilizándose, estabilizarlo; Italian digitalizzami,
+// digitalizzandolo; Portuguese estabiliza-o, estabilizá-lo, estabilizá-lo-ei;
+// French symbolise-t-il; German digitalisiert's), searched in their
+// language with only the best results: each names its verb first, where no
+// known verb has the word as a form and the verb's form alone names it
+// first too (which the test above holds; Portuguese adeque: adecar, so
+// adeque-lhe). Of each verb two of its words, spread over its list and
+// turning from verb to verb.
+TEST_F(InfinitiveSearch, AnUnknownVerbsFormWithAttachedPronounsNamesItFirst)
+{
+    constexpr int PerVerb = 2;
+    for (TLanguage lang : {lgGer, lgFra, lgIta, lgPor, lgSpa}) {
+        SCOPED_TRACE(LanguageSuffixes[lang].toStdString());
+        QStringList verbs;
+        ASSERT_TRUE(readTextLines(TestEnv::sourceDir() + QStringLiteral("/tests/verbfiles/fixtures/guess_") +
+                                      LanguageSuffixes[lang] + QStringLiteral(".txt"),
+                                  verbs)
+                        .ok());
+        verbs.removeAll(QString());
+        ASSERT_EQ(verbs.size(), 200);
+        // (The index is read before any search: a search may build it anew
+        // for its own list of verbs.)
+        TKnownForms& index = knownForms(lang, {});
+        TSearchSettings s;
+        s.languages[lang] = true;
+        std::vector<std::pair<QString, QString>> asked;   // verb, word
+        for (qsizetype v = 0; v < verbs.size(); ++v) {
+            const QString& verb = verbs[v];
+            if (!funcConjugate(lang, verb, vcActive, false, false, true) || conjugationResult(lang).strong ||
+                conjugationResult(lang).irregular)
+                continue;
+            const QStringList words = learnerWords(lang, verb).attached;
+            const qsizetype step = std::max<qsizetype>(1, words.size() / PerVerb);
+            for (qsizetype i = 0; i < words.size(); ++i)
+                if ((i + v) % step == 0 && index.find(words[i]).empty()) asked.emplace_back(verb, words[i]);
+        }
+        // The verb first, or after infinitives of other classes only that
+        // have the same form (acensemos: acensar, acenser).
+        auto namesFirst = [&](const QString& verb, const QString& w) {
+            const QStringList lines = verbLines(TInfinitiveSearch(s).run(w).join(QLatin1Char('\n')));
+            const QString own = QStringLiteral("Verb: ") + str::upperAnsi(verb);
+            const qsizetype at = lines.indexOf(own);
+            return at >= 0 && std::all_of(lines.begin(), lines.begin() + at,
+                                          [&](const QString& line) { return line.size() == own.size(); });
+        };
+        int wrong = 0, formAlone = 0;
+        QString examples;
+        for (const auto& [verb, w] : asked) {
+            if (namesFirst(verb, w)) continue;
+            const QStringList whole = learnerWords(lang, verb).whole;
+            const std::vector<TAttachedBase> bases = attachedBases(lang, w);
+            if (std::any_of(bases.begin(), bases.end(),
+                            [&](const TAttachedBase& b) { return whole.contains(b.word) && !namesFirst(verb, b.word); })) {
+                ++formAlone;
+                continue;
+            }
+            if (++wrong <= 40)
+                examples += w + QStringLiteral(" (") + verb + QStringLiteral("): ") +
+                            verbLines(TInfinitiveSearch(s).run(w).join(QLatin1Char('\n'))).mid(0, 3).join(QStringLiteral(", ")) + '\n';
+        }
+        std::printf("unknown %s verbs with pronouns: %d of %zu words name another verb first (%d more whose form alone "
+                    "does)\n",
+                    qPrintable(LanguageSuffixes[lang]), wrong, asked.size(), formAlone);
+        EXPECT_GT(asked.size(), 250u);
+        EXPECT_LE(formAlone, 10);
+        EXPECT_EQ(wrong, 0) << examples.toStdString();
+    }
+}
