@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -1434,9 +1435,12 @@ TEST_F(InfinitiveSearch, AFormOfAnUnknownRegularVerbNamesItFirst)
         // adveré: adverar, and the future of an "adver"; decante: decantar,
         // and the present participle of a "decar"; Portuguese mascaram:
         // mascarar, and the pluperfect of mascar; Dutch herreken:
-        // herrekenen, and a "herreken"; English writhed: writhe or writh).
+        // herrekenen, and a "herreken"; English writhed: writhe or writh);
+        // and a shorter verb's form with a pronoun written onto it (Spanish
+        // desarme: desarmar, and desar + me, as estabilizarme is
+        // estabilizar + me).
         EXPECT_GE(regularVerbs, 180);
-        const int left = lang == lgSpa ? 9 : lang == lgPor ? 6 : lang == lgDut || lang == lgEng ? 3 : 0;
+        const int left = lang == lgSpa ? 10 : lang == lgPor ? 6 : lang == lgDut || lang == lgEng ? 3 : 0;
         EXPECT_LE(wrong, left) << examples.toStdString();
     }
 }
@@ -1453,6 +1457,29 @@ TEST_F(InfinitiveSearch, AFormOfAnUnknownRegularVerbNamesItFirst)
 // turning from verb to verb.
 TEST_F(InfinitiveSearch, AnUnknownVerbsFormWithAttachedPronounsNamesItFirst)
 {
+    // The forms the learner meets first, each with the verb it names first.
+    const std::vector<std::tuple<TLanguage, const char16_t*, const char16_t*>> named = {
+        {lgSpa, u"estabil\u00EDzalo", u"Verb: ESTABILIZAR"},
+        {lgSpa, u"estabiliz\u00E1ndose", u"Verb: ESTABILIZAR"},
+        {lgSpa, u"estabilizarlo", u"Verb: ESTABILIZAR"},
+        {lgIta, u"digitalizzami", u"Verb: DIGITALIZZARE"},
+        {lgIta, u"digitalizzandolo", u"Verb: DIGITALIZZARE"},
+        {lgIta, u"digitalizzarlo", u"Verb: DIGITALIZZARE"},
+        {lgPor, u"estabiliza-o", u"Verb: ESTABILIZAR"},
+        {lgPor, u"estabiliz\u00E1-lo", u"Verb: ESTABILIZAR"},
+        {lgPor, u"estabiliz\u00E1-lo-ei", u"Verb: ESTABILIZAR"},
+        {lgPor, u"estabilizou-se", u"Verb: ESTABILIZAR"},
+        {lgFra, u"symbolise-t-il", u"Verb: SYMBOLISER"},
+        {lgFra, u"symbolisent-ils", u"Verb: SYMBOLISER"},
+        {lgGer, u"digitalisiert's", u"Verb: DIGITALISIEREN"},
+    };
+    for (const auto& [lang, word, verb] : named) {
+        TSearchSettings s;
+        s.languages[lang] = true;
+        const QString text = TInfinitiveSearch(s).run(QString::fromUtf16(word)).join(QLatin1Char('\n'));
+        EXPECT_EQ(verbLines(text).value(0), QString::fromUtf16(verb)) << text.toStdString();
+    }
+
     constexpr int PerVerb = 2;
     for (TLanguage lang : {lgGer, lgFra, lgIta, lgPor, lgSpa}) {
         SCOPED_TRACE(LanguageSuffixes[lang].toStdString());

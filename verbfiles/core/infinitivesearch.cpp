@@ -611,6 +611,15 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
         // (A stress mark a pronoun brings is no letter of the infinitive:
         // abandéremelos is abandere + me + los, no abandérar's.)
         if (m_attached == Attached::Joined && attached.stressMarkMoves && holdsStressMark(candidate)) return;
+        // (Nor is a verb the engine builds on an irregular one a guess of
+        // such a form: controindica + vi is no controindire, built on dire.
+        // A model in "~" is a class of spellings, ~care/~gare.)
+        if (m_attached != Attached::None) {
+            const TConjugation& result = conjugationResult(lang);
+            if (result.strong || result.irregular ||
+                (result.irregularModel != QLatin1String("-") && !result.irregularModel.startsWith(QLatin1Char('~'))))
+                return;
+        }
         // A guess with an end the language prefers comes before a shorter one.
         const int rank = endsInAny(candidate, spelling.preferredEnds) ? 0 : 1;
         const QString key = keyStart + candidate;
