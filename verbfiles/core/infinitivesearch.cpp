@@ -173,6 +173,36 @@ bool holdsStressMark(QStringView word)
     return std::any_of(word.begin(), word.end(), [](QChar c) { return QStringView(u"\u00e1\u00e9\u00ed\u00f3\u00fa").contains(c); });
 }
 
+// Spanish: the vowel a form written alone stresses, as its spelling tells:
+// the one with a stress mark; else, in a form that ends in a vowel, n or s,
+// the vowel group before the last, in any other the last; of a group the
+// open vowel (a, e, o), else its last (cuido: ui, i). A u after q,
+// or after g before e or i, is no vowel (quita, sigue). -1 for none.
+qsizetype stressedVowel(QStringView form)
+{
+    static const QStringView marked = u"\u00e1\u00e9\u00ed\u00f3\u00fa";
+    for (qsizetype i = 0; i < form.size(); ++i)
+        if (marked.contains(form[i])) return i;
+    auto vowelAt = [&](qsizetype i) {
+        if (!QStringView(u"aeiou\u00fc").contains(form[i])) return false;
+        return !(form[i] == QLatin1Char('u') && i > 0 && i + 1 < form.size() &&
+                 (form[i - 1] == QLatin1Char('q') || (form[i - 1] == QLatin1Char('g') && QStringView(u"ei").contains(form[i + 1]))));
+    };
+    auto open = [](QChar c) { return QStringView(u"aeo").contains(c); };
+    std::vector<std::pair<qsizetype, qsizetype>> groups;   // first and last letter
+    for (qsizetype i = 0; i < form.size(); ++i) {
+        if (!vowelAt(i)) continue;
+        if (!groups.empty() && groups.back().second == i - 1 && !(open(form[i - 1]) && open(form[i]))) groups.back().second = i;
+        else groups.push_back({i, i});
+    }
+    if (groups.empty()) return -1;
+    const bool beforeLast = groups.size() > 1 && QStringView(u"aeiouns").contains(form.back());
+    const auto [first, last] = groups[groups.size() - (beforeLast ? 2 : 1)];
+    for (qsizetype i = first; i <= last; ++i)
+        if (open(form[i])) return i;
+    return last;
+}
+
 bool guessConsonant(QChar c) { return c >= QLatin1Char('a') && c <= QLatin1Char('z') && !QStringView(u"aeiouy").contains(c); }
 
 // The stem as the infinitive writes it after one rule of the language's
@@ -1115,16 +1145,20 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
         // akkommodier's) is guessed also as each form it stands for without
         // them; a form with an apostrophe (di') is no regular verb's.
         std::vector<TAttachedBase> bases = m_settings.showBest ? attachedBases(lang, typed) : std::vector<TAttachedBase>();
-        // (Spanish: a pronoun joined to a form stressed before its last
-        // syllable brings a stress mark, estabilízalo; a word without one
+        // (Spanish: the pronouns keep the stress where the form has it, and
+        // a word that would not stress it there marks it: the mark of the
+        // word is on the vowel the form stresses, estabilízalo:
+        // estabiliza, not acénseme: acen + se + me; a word without one
         // joins its pronoun to a form stressed on its last syllable, an
         // infinitive or an imperative in -d, estabilizarlo, estabilizadlo:
         // trajeles is no traje + les.)
         const TAttachedPronouns& attached = languageDescription(lang).search.attached;
-        const bool unstressed = attached.stressMarkMoves && !holdsStressMark(typed);
+        const qsizetype mark = attached.stressMarkMoves ? stressedVowel(typed) : -1;
+        const bool marked = mark >= 0 && holdsStressMark(typed);
         std::erase_if(bases, [&](const TAttachedBase& b) {
-            return !b.regular || b.word.contains(QLatin1Char('\'')) ||
-                   (unstressed && b.joined && QStringView(u"aeiouns").contains(b.word.back()));
+            if (!b.regular || b.word.contains(QLatin1Char('\''))) return true;
+            if (!attached.stressMarkMoves || !b.joined) return false;
+            return marked ? stressedVowel(b.word) != mark : QStringView(u"aeiouns").contains(b.word.back());
         });
         // (A word whose pronoun the verb's part left behind, lava-se,
         // estabilizá-lo, estabilizá-lo-ei, is guessed as its forms alone:
