@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -1434,9 +1435,106 @@ TEST_F(InfinitiveSearch, AFormOfAnUnknownRegularVerbNamesItFirst)
         // adveré: adverar, and the future of an "adver"; decante: decantar,
         // and the present participle of a "decar"; Portuguese mascaram:
         // mascarar, and the pluperfect of mascar; Dutch herreken:
-        // herrekenen, and a "herreken"; English writhed: writhe or writh).
+        // herrekenen, and a "herreken"; English writhed: writhe or writh);
+        // and a shorter verb's form with a pronoun written onto it (Spanish
+        // desarme: desarmar, and desar + me, as estabilizarme is
+        // estabilizar + me).
         EXPECT_GE(regularVerbs, 180);
-        const int left = lang == lgSpa ? 9 : lang == lgPor ? 6 : lang == lgDut || lang == lgEng ? 3 : 0;
+        const int left = lang == lgSpa ? 10 : lang == lgPor ? 6 : lang == lgDut || lang == lgEng ? 3 : 0;
         EXPECT_LE(wrong, left) << examples.toStdString();
+    }
+}
+
+// The same unknown verbs with pronouns written onto their forms, as the
+// test of the known verbs' attached pronouns writes them (Spanish
+// estabilízalo, estabilizándose, estabilizarlo; Italian digitalizzami,
+// digitalizzandolo; Portuguese estabiliza-o, estabilizá-lo, estabilizá-lo-ei;
+// French symbolise-t-il; German digitalisiert's), searched in their
+// language with only the best results: each names its verb first, where no
+// known verb has the word as a form and the verb's form alone names it
+// first too (which the test above holds; Portuguese adeque: adecar, so
+// adeque-lhe). Of each verb two of its words, spread over its list and
+// turning from verb to verb.
+TEST_F(InfinitiveSearch, AnUnknownVerbsFormWithAttachedPronounsNamesItFirst)
+{
+    // The forms the learner meets first, each with the verb it names first.
+    const std::vector<std::tuple<TLanguage, const char16_t*, const char16_t*>> named = {
+        {lgSpa, u"estabil\u00EDzalo", u"Verb: ESTABILIZAR"},
+        {lgSpa, u"estabiliz\u00E1ndose", u"Verb: ESTABILIZAR"},
+        {lgSpa, u"estabilizarlo", u"Verb: ESTABILIZAR"},
+        {lgIta, u"digitalizzami", u"Verb: DIGITALIZZARE"},
+        {lgIta, u"digitalizzandolo", u"Verb: DIGITALIZZARE"},
+        {lgIta, u"digitalizzarlo", u"Verb: DIGITALIZZARE"},
+        {lgPor, u"estabiliza-o", u"Verb: ESTABILIZAR"},
+        {lgPor, u"estabiliz\u00E1-lo", u"Verb: ESTABILIZAR"},
+        {lgPor, u"estabiliz\u00E1-lo-ei", u"Verb: ESTABILIZAR"},
+        {lgPor, u"estabilizou-se", u"Verb: ESTABILIZAR"},
+        {lgFra, u"symbolise-t-il", u"Verb: SYMBOLISER"},
+        {lgFra, u"symbolisent-ils", u"Verb: SYMBOLISER"},
+        {lgGer, u"digitalisiert's", u"Verb: DIGITALISIEREN"},
+    };
+    for (const auto& [lang, word, verb] : named) {
+        TSearchSettings s;
+        s.languages[lang] = true;
+        const QString text = TInfinitiveSearch(s).run(QString::fromUtf16(word)).join(QLatin1Char('\n'));
+        EXPECT_EQ(verbLines(text).value(0), QString::fromUtf16(verb)) << text.toStdString();
+    }
+
+    constexpr int PerVerb = 2;
+    for (TLanguage lang : {lgGer, lgFra, lgIta, lgPor, lgSpa}) {
+        SCOPED_TRACE(LanguageSuffixes[lang].toStdString());
+        QStringList verbs;
+        ASSERT_TRUE(readTextLines(TestEnv::sourceDir() + QStringLiteral("/tests/verbfiles/fixtures/guess_") +
+                                      LanguageSuffixes[lang] + QStringLiteral(".txt"),
+                                  verbs)
+                        .ok());
+        verbs.removeAll(QString());
+        ASSERT_EQ(verbs.size(), 200);
+        // (The index is read before any search: a search may build it anew
+        // for its own list of verbs.)
+        TKnownForms& index = knownForms(lang, {});
+        TSearchSettings s;
+        s.languages[lang] = true;
+        std::vector<std::pair<QString, QString>> asked;   // verb, word
+        for (qsizetype v = 0; v < verbs.size(); ++v) {
+            const QString& verb = verbs[v];
+            if (!funcConjugate(lang, verb, vcActive, false, false, true) || conjugationResult(lang).strong ||
+                conjugationResult(lang).irregular)
+                continue;
+            const QStringList words = learnerWords(lang, verb).attached;
+            const qsizetype step = std::max<qsizetype>(1, words.size() / PerVerb);
+            for (qsizetype i = 0; i < words.size(); ++i)
+                if ((i + v) % step == 0 && index.find(words[i]).empty()) asked.emplace_back(verb, words[i]);
+        }
+        // The verb first, or after infinitives of other classes only that
+        // have the same form (acensemos: acensar, acenser).
+        auto namesFirst = [&](const QString& verb, const QString& w) {
+            const QStringList lines = verbLines(TInfinitiveSearch(s).run(w).join(QLatin1Char('\n')));
+            const QString own = QStringLiteral("Verb: ") + str::upperAnsi(verb);
+            const qsizetype at = lines.indexOf(own);
+            return at >= 0 && std::all_of(lines.begin(), lines.begin() + at,
+                                          [&](const QString& line) { return line.size() == own.size(); });
+        };
+        int wrong = 0, formAlone = 0;
+        QString examples;
+        for (const auto& [verb, w] : asked) {
+            if (namesFirst(verb, w)) continue;
+            const QStringList whole = learnerWords(lang, verb).whole;
+            const std::vector<TAttachedBase> bases = attachedBases(lang, w);
+            if (std::any_of(bases.begin(), bases.end(),
+                            [&](const TAttachedBase& b) { return whole.contains(b.word) && !namesFirst(verb, b.word); })) {
+                ++formAlone;
+                continue;
+            }
+            if (++wrong <= 40)
+                examples += w + QStringLiteral(" (") + verb + QStringLiteral("): ") +
+                            verbLines(TInfinitiveSearch(s).run(w).join(QLatin1Char('\n'))).mid(0, 3).join(QStringLiteral(", ")) + '\n';
+        }
+        std::printf("unknown %s verbs with pronouns: %d of %zu words name another verb first (%d more whose form alone "
+                    "does)\n",
+                    qPrintable(LanguageSuffixes[lang]), wrong, asked.size(), formAlone);
+        EXPECT_GT(asked.size(), 250u);
+        EXPECT_LE(formAlone, 10);
+        EXPECT_EQ(wrong, 0) << examples.toStdString();
     }
 }

@@ -167,6 +167,42 @@ bool agreeingFormHolds(const TParticipleAgreement& agreement, TCellRef cell, QSt
                        [&](const char16_t* e) { return rest == QStringView(e) && !(noPluralS && rest == u"s"); });
 }
 
+// The word holds a vowel with a stress mark (Spanish á, é, í, ó, ú).
+bool holdsStressMark(QStringView word)
+{
+    return std::any_of(word.begin(), word.end(), [](QChar c) { return QStringView(u"\u00e1\u00e9\u00ed\u00f3\u00fa").contains(c); });
+}
+
+// Spanish: the vowel a form written alone stresses, as its spelling tells:
+// the one with a stress mark; else, in a form that ends in a vowel, n or s,
+// the vowel group before the last, in any other the last; of a group the
+// open vowel (a, e, o), else its last (cuido: ui, i). A u after q,
+// or after g before e or i, is no vowel (quita, sigue). -1 for none.
+qsizetype stressedVowel(QStringView form)
+{
+    static const QStringView marked = u"\u00e1\u00e9\u00ed\u00f3\u00fa";
+    for (qsizetype i = 0; i < form.size(); ++i)
+        if (marked.contains(form[i])) return i;
+    auto vowelAt = [&](qsizetype i) {
+        if (!QStringView(u"aeiou\u00fc").contains(form[i])) return false;
+        return !(form[i] == QLatin1Char('u') && i > 0 && i + 1 < form.size() &&
+                 (form[i - 1] == QLatin1Char('q') || (form[i - 1] == QLatin1Char('g') && QStringView(u"ei").contains(form[i + 1]))));
+    };
+    auto open = [](QChar c) { return QStringView(u"aeo").contains(c); };
+    std::vector<std::pair<qsizetype, qsizetype>> groups;   // first and last letter
+    for (qsizetype i = 0; i < form.size(); ++i) {
+        if (!vowelAt(i)) continue;
+        if (!groups.empty() && groups.back().second == i - 1 && !(open(form[i - 1]) && open(form[i]))) groups.back().second = i;
+        else groups.push_back({i, i});
+    }
+    if (groups.empty()) return -1;
+    const bool beforeLast = groups.size() > 1 && QStringView(u"aeiouns").contains(form.back());
+    const auto [first, last] = groups[groups.size() - (beforeLast ? 2 : 1)];
+    for (qsizetype i = first; i <= last; ++i)
+        if (open(form[i])) return i;
+    return last;
+}
+
 bool guessConsonant(QChar c) { return c >= QLatin1Char('a') && c <= QLatin1Char('z') && !QStringView(u"aeiouy").contains(c); }
 
 // The stem as the infinitive writes it after one rule of the language's
@@ -582,6 +618,19 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
         const std::vector<TOneWordForm> words = oneWordForms(lang, candidate, form);
         return std::any_of(words.begin(), words.end(), [&](const TOneWordForm& w) { return w.whole && w.word == word; });
     };
+    // A form the word stands for with its pronouns taken off: only the
+    // cells whose forms take them, and the infinitive itself (estabilizarlo,
+    // estabilizá-lo); a German imperative with 's (akkommodier's) is one.
+    const TAttachedPronouns& attached = d.search.attached;
+    auto inCells = [](const std::vector<TCellRef>& list, const Cell& cell) {
+        return std::any_of(list.begin(), list.end(), [&](const TCellRef& c) { return c.mode == cell.mode && c.tense == cell.tense; });
+    };
+    auto takesPronoun = [&](const Cell& cell) {
+        if (m_attached == Attached::None) return true;
+        if (m_attached == Attached::Joined && !attached.joinedCells.empty()) return inCells(attached.joinedCells, cell);
+        return !inCells(attached.participleCells, cell);
+    };
+    QHash<QString, int>& ranks = m_attached == Attached::None ? m_guessRank : m_attachedRank;
     QSet<QString> tried;
     auto tryCandidate = [&](const QString& candidate) {
         if (tried.contains(candidate)) return;
@@ -589,21 +638,39 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
         if (frenchRe && !frenchReShape(candidate)) return;
         if (m_settings.showBest && endsInAny(candidate, spelling.noInfinitiveEnds)) return;
         if (!funcConjugate(lang, candidate, vcActive, false, false, masculine)) return;
+        // (A stress mark a pronoun brings is no letter of the infinitive:
+        // abandéremelos is abandere + me + los, no abandérar's.)
+        if (m_attached == Attached::Joined && attached.stressMarkMoves && holdsStressMark(candidate)) return;
+        // (Nor is a verb the engine builds on an irregular one a guess of
+        // such a form: controindica + vi is no controindire, built on dire.
+        // A model in "~" is a class of spellings, ~care/~gare.)
+        if (m_attached != Attached::None) {
+            const TConjugation& result = conjugationResult(lang);
+            if (result.strong || result.irregular ||
+                (result.irregularModel != QLatin1String("-") && !result.irregularModel.startsWith(QLatin1Char('~'))))
+                return;
+        }
         // A guess with an end the language prefers comes before a shorter one.
         const int rank = endsInAny(candidate, spelling.preferredEnds) ? 0 : 1;
+        const QString key = keyStart + candidate;
+        if (m_attached != Attached::None && candidate == word) {
+            found = true;
+            addHit(key + QStringLiteral(" - ") + uiText("Infinitiv", "infinitive"), 0);
+            ranks.insert(key, rank);
+        }
         for (const Cell& cell : cells) {
+            if (!takesPronoun(cell)) continue;
             for (int p = 0; p < PersonCount; ++p) {
                 const QString form = funcGetForm(lang, cell.mode, cell.tense, p);
-                if (!regularFormHolds(how, lastWordParts, cell.mode != 5, form, word, undo) &&
+                if (!regularFormHolds(how, lastWordParts, cell.mode != 5 || m_attached != Attached::None, form, word, undo) &&
                     !(undo && agreeingFormHolds(agreement, cell, form, word)) &&
                     !(undo && separable && joinedFormHolds(candidate, form)))
                     continue;
                 found = true;
                 const QString d = details(lang, cell, p);
                 if (d.isNull()) continue;
-                const QString key = keyStart + candidate;
                 addHit(key + QStringLiteral(" - ") + d, 0);
-                m_guessRank.insert(key, rank);
+                ranks.insert(key, rank);
             }
         }
     };
@@ -639,6 +706,37 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
         }
     }
     return found;
+}
+
+void TInfinitiveSearch::rankAttachedGuesses(TLanguage lang)
+{
+    // The guesses of the forms the word stands for without its pronouns
+    // stand before those of the word as it is where the best of them is
+    // the shorter infinitive (digitalizzami: digitalizzare before
+    // digitalizzamare; provocaci: provocare before provocaciare, whose end
+    // the language prefers), else after them (afondante: afondar before
+    // afonder, afondan + te); among themselves as the guesses of a word.
+    // (Spanish: a guess of the word as it is that writes a stress mark,
+    // carménar of carménase, writes the mark the pronoun brought.)
+    const bool marks = languageDescription(lang).search.attached.stressMarkMoves;
+    auto best = [&](const QHash<QString, int>& ranks) {
+        std::pair<int, qsizetype> b(-1, -1);
+        for (auto it = ranks.cbegin(); it != ranks.cend(); ++it)
+            if (!(marks && holdsStressMark(it.key())) &&
+                (b.first < 0 || std::pair<int, qsizetype>(it.value(), it.key().size()) < b))
+                b = {it.value(), it.key().size()};
+        return b;
+    };
+    const auto plain = best(m_guessRank);
+    const auto attached = best(m_attachedRank);
+    // (The ranks stay 0 or more: those of the guesses that go after are
+    // raised.)
+    const bool before = attached.first >= 0 && (plain.first < 0 || attached.second < plain.second);
+    if (before)
+        for (auto it = m_guessRank.begin(); it != m_guessRank.end(); ++it) it.value() += 2;
+    for (auto it = m_attachedRank.cbegin(); it != m_attachedRank.cend(); ++it)
+        if (before || !m_guessRank.contains(it.key())) m_guessRank.insert(it.key(), it.value() + (before ? 0 : 2));
+    m_attachedRank.clear();
 }
 
 void TInfinitiveSearch::splitPrefix(TLanguage lang, PassState& state)
@@ -970,6 +1068,7 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
     m_listMatch = false;
     m_otherVerbsForm = false;
     m_guessRank.clear();
+    m_attachedRank.clear();
     m_typed = word;
     LanguageHits hits;
     hits.lang = lang;
@@ -1041,11 +1140,42 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
     if (!skipRegular) {
         // A language without infinitive endings tries the start of the word as it is.
         const QStringList regularEndings = endings.isEmpty() ? QStringList{QString()} : endings;
+        // With only the best results, a word with pronouns written onto it
+        // (estabilízalo, digitalizzami, estabilizá-lo, estabilizá-lo-ei,
+        // akkommodier's) is guessed also as each form it stands for without
+        // them; a form with an apostrophe (di') is no regular verb's.
+        std::vector<TAttachedBase> bases = m_settings.showBest ? attachedBases(lang, typed) : std::vector<TAttachedBase>();
+        // (Spanish: the pronouns keep the stress where the form has it, and
+        // a word that would not stress it there marks it: the mark of the
+        // word is on the vowel the form stresses, estabilízalo:
+        // estabiliza, not acénseme: acen + se + me; a word without one
+        // joins its pronoun to a form stressed on its last syllable, an
+        // infinitive or an imperative in -d, estabilizarlo, estabilizadlo:
+        // trajeles is no traje + les.)
+        const TAttachedPronouns& attached = languageDescription(lang).search.attached;
+        const qsizetype mark = attached.stressMarkMoves ? stressedVowel(typed) : -1;
+        const bool marked = mark >= 0 && holdsStressMark(typed);
+        std::erase_if(bases, [&](const TAttachedBase& b) {
+            if (!b.regular || b.word.contains(QLatin1Char('\''))) return true;
+            if (!attached.stressMarkMoves || !b.joined) return false;
+            return marked ? stressedVowel(b.word) != mark : QStringView(u"aeiouns").contains(b.word.back());
+        });
+        // (A word whose pronoun the verb's part left behind, lava-se,
+        // estabilizá-lo, estabilizá-lo-ei, is guessed as its forms alone:
+        // estabilizá is no form of estabilizar.)
+        const bool partAlone = typed == word || bases.empty();
         auto regular = [&] {
             for (const QString& e : regularEndings) {
+                if (!partAlone) break;
                 found |= funcSearchRegular(lang, e, word, true);
                 if (bothGenders(lang)) found |= funcSearchRegular(lang, e, word, false);
             }
+            for (const TAttachedBase& base : bases) {
+                m_attached = base.joined ? Attached::Joined : Attached::Marked;
+                const auto back = qScopeGuard([this] { m_attached = Attached::None; });
+                for (const QString& e : regularEndings) found |= funcSearchRegular(lang, e, base.word, true);
+            }
+            rankAttachedGuesses(lang);
         };
         const char* variant = searchOf(lang).variantSwitch;
         if (variant) {
@@ -1172,9 +1302,11 @@ bool TInfinitiveSearch::writeLanguage(const LanguageHits& hits, const QString& w
     if (m_settings.showBest) {
         // A list entry written without its accent (the Portuguese ending
         // "por") stands beside the verb written with it (pôr): the verb is
-        // the one that is written.
+        // the one that is written. (A guess with a mark is no verb written:
+        // carménar, made of the letters of carménase, leaves carmenar.)
         QStringList verbs;
-        for (const QString& line : lbHidden1) verbs << hitVerb(line);
+        for (const QString& line : lbHidden1)
+            if (!line.startsWith(QLatin1Char('R'))) verbs << hitVerb(line);
         removeHitsWhere([&](qsizetype i) {
             const QString verb = hitVerb(lbHidden1[i]);
             return std::any_of(verbs.begin(), verbs.end(), [&](const QString& other) {

@@ -107,6 +107,7 @@ private:
                     bool masculine, PassState& state);
     bool searchOneVerb(TLanguage lang, const QString& verb, bool masculine, PassState& state);
     void splitPrefix(TLanguage lang, PassState& state);
+    void rankAttachedGuesses(TLanguage lang);
     bool searchSection(TLanguage lang, const char* header, bool cut, bool trimCut, const QString& word, bool masculine);
     bool guessDutch(const QString& word, bool masculine);
     void addHit(const QString& line, int unmatched);
@@ -125,4 +126,12 @@ private:
     // The rank of a regular candidate's key among the guesses, the best
     // first (funcSearchRegular).
     QHash<QString, int> m_guessRank;
+    // While the guesses take a form the word stands for with its pronouns
+    // taken off (estabiliza of estabilízalo): none, pronouns joined by a
+    // hyphen or an apostrophe, or joined with no sign.
+    enum class Attached { None, Marked, Joined };
+    Attached m_attached = Attached::None;
+    // The ranks of the guesses made so (as m_guessRank), until they are
+    // ranked among those of the word as it is (rankAttachedGuesses).
+    QHash<QString, int> m_attachedRank;
 };

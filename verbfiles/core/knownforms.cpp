@@ -449,7 +449,8 @@ QString markedLast(const QString& word)
 // The forms a word stands for once the joined pronoun first (the one next
 // to the form) is taken off: rest itself, and as the language changes a
 // form before a pronoun.
-void joinedBases(const TAttachedPronouns& a, const QString& rest, QStringView first, std::vector<QString>& out)
+void joinedBases(const TAttachedPronouns& a, const QString& rest, QStringView first, std::vector<QString>& out,
+                 std::vector<QString>& shortOnly)
 {
     std::vector<QString> forms{rest};
     if (a.doublesAfterShort) {
@@ -460,6 +461,7 @@ void joinedBases(const TAttachedPronouns& a, const QString& rest, QStringView fi
             forms.push_back(shortForm);
             if (const qsizetype at = QStringView(u"aeiou").indexOf(shortForm.back()); at >= 0)
                 forms.push_back(shortForm.chopped(1) + QStringView(u"àèìòù")[at]);
+            shortOnly.insert(shortOnly.end(), forms.begin() + 1, forms.end());
         }
         // (digli, dagli: gli doubles nothing.)
         forms.push_back(rest + QLatin1Char('\''));
@@ -485,18 +487,19 @@ void joinedBases(const TAttachedPronouns& a, const QString& rest, QStringView fi
 
 } // namespace
 
-std::vector<TKnownForms::Base> TKnownForms::attachedBases(const QString& typed) const
+std::vector<TAttachedBase> attachedBases(TLanguage lang, const QString& typed)
 {
+    using Base = TAttachedBase;
     std::vector<Base> out;
-    const TAttachedPronouns& a = languageDescription(m_lang).search.attached;
+    const TAttachedPronouns& a = languageDescription(lang).search.attached;
     QString lowered;
     for (QChar c : typed) lowered += lower(c);
     const QString& w = lowered;
-    auto add = [&](const QString& word, bool joined) {
+    auto add = [&](const QString& word, bool joined, bool regular = true) {
         if (word.isEmpty() || word == lowered) return;
         for (const Base& b : out)
             if (b.word == word && b.joined == joined) return;
-        out.push_back({word, joined});
+        out.push_back({word, joined, regular});
     };
     // geht's: geht.
     for (const char16_t* p : a.afterApostrophe) {
@@ -513,9 +516,13 @@ std::vector<TKnownForms::Base> TKnownForms::attachedBases(const QString& typed) 
         const QStringView form = parts[0];
         if (i > firstPronoun && !form.isEmpty() && (i == parts.size() || (a.dropsBeforeLo && i + 1 == parts.size()))) {
             const QString ending = i < parts.size() ? parts[i].toString() : QString();
-            std::vector<QString> forms{form.toString()};
-            if (a.dropsBeforeLo && parts[firstPronoun].startsWith(u"l") && parts[firstPronoun] != u"lhe" &&
-                parts[firstPronoun] != u"lhes")
+            // (Before lo, la, los, las the form lost its last letter: dá-lo
+            // is dar's or das', not dá's.)
+            const bool dropped = a.dropsBeforeLo && parts[firstPronoun].startsWith(u"l") && parts[firstPronoun] != u"lhe" &&
+                                 parts[firstPronoun] != u"lhes";
+            std::vector<QString> forms;
+            if (!dropped) forms.push_back(form.toString());
+            else
                 for (const QString& f : {form.toString(), unmarked(form)})
                     for (QChar c : {QLatin1Char('r'), QLatin1Char('s'), QLatin1Char('z')}) forms.push_back(f + c);
             for (const QString& f : forms) add(f + ending, false);
@@ -523,15 +530,15 @@ std::vector<TKnownForms::Base> TKnownForms::attachedBases(const QString& typed) 
     }
     // dimmi, dámelo, dármelo, diciamolo.
     if (!a.joined.empty()) {
-        std::vector<QString> forms;
+        std::vector<QString> forms, shortOnly;
         for (const char16_t* p : a.joined) {
             if (!endsWith(w, p, 2)) continue;
             const QString rest = w.chopped(QStringView(p).size());
-            joinedBases(a, rest, QStringView(p), forms);
+            joinedBases(a, rest, QStringView(p), forms, shortOnly);
             for (const char16_t* q : a.joinedBefore)
-                if (endsWith(rest, q, 2)) joinedBases(a, rest.chopped(QStringView(q).size()), QStringView(q), forms);
+                if (endsWith(rest, q, 2)) joinedBases(a, rest.chopped(QStringView(q).size()), QStringView(q), forms, shortOnly);
         }
-        for (const QString& f : forms) add(f, true);
+        for (const QString& f : forms) add(f, true, std::find(shortOnly.begin(), shortOnly.end(), f) == shortOnly.end());
     }
     return out;
 }

@@ -22,6 +22,22 @@
 
 class TEngine;
 
+// A form a word with pronouns written onto it may stand for (dimmi: di',
+// di, dì; estabilízalo: estabiliza; fá-lo: faz, fazer; fá-lo-ei: farei),
+// with whether the pronouns were joined with no sign (they then follow only
+// the forms of the cells that take them), and whether a verb of the regular
+// classes may have it (not the short imperative a doubled consonant tells:
+// dimmi, but di', di, dì).
+struct TAttachedBase {
+    QString word;
+    bool joined;
+    bool regular = true;
+};
+// The forms word may stand for with the pronouns its language writes onto a
+// form taken off, as the language changes a form before them; none for a
+// word without such a pronoun.
+std::vector<TAttachedBase> attachedBases(TLanguage lang, const QString& word);
+
 // A cell and person a known verb has the word in.
 struct TKnownCell {
     TCellRef cell;
@@ -85,14 +101,10 @@ public:
     // The indexes of the verbs the index names for word (no conjugation):
     // those of find, and rarely one whose form only shares the key.
     std::vector<int> candidates(const QString& word) const;
-    // The forms a word with pronouns written onto it may stand for (dimmi:
-    // di', di, dì), each with whether the pronouns were joined with no sign
-    // (they then follow only the forms of the cells that take them).
-    struct Base {
-        QString word;
-        bool joined;
-    };
-    std::vector<Base> attachedBases(const QString& word) const;
+    // The forms a word with pronouns written onto it may stand for
+    // (attachedBases).
+    using Base = TAttachedBase;
+    std::vector<Base> attachedBases(const QString& word) const { return ::attachedBases(m_lang, word); }
 
     bool builtFor(const QStringList& verbs, const TEngineSettings& settings) const
     {
