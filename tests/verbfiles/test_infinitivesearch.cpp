@@ -438,9 +438,10 @@ TEST_F(InfinitiveSearch, AKnownVerbPutsTheGuessesAside)
         {u"yawns", false, {u"Verb: TO YAWN"}},                  // a form of another person
         {u"blub", false, {u"Verb: BLUBBEN", u"Verb: TO BLUB"}},   // ik blub as ik zap; no French "blubre"
         // Without the verb file nothing knows casar: each language's guesses
-        // stand, but no Dutch "casaen" (its spelling would be casaën).
-        {u"casa", false, {u"Verb: TO CASA", u"Verb: CASER", u"Verb: CASARE", u"Verb: CASERE", u"Verb: CASAR", u"Verb: CASER",
-                          u"Verb: CASIR", u"Verb: CASAR", u"Verb: CASER", u"Verb: CASIR", u"Verb: CASARE"}},
+        // stand, but no Dutch "casaen" (its spelling would be casaën); the
+        // English one, whose stem is the whole word, last.
+        {u"casa", false, {u"Verb: CASER", u"Verb: CASARE", u"Verb: CASERE", u"Verb: CASAR", u"Verb: CASER", u"Verb: CASIR",
+                          u"Verb: CASAR", u"Verb: CASER", u"Verb: CASIR", u"Verb: CASARE", u"Verb: TO CASA"}},
     };
     expectVerbLines(cases, fileVerbs);
     // Reflexive entries name their verb without the pronoun.
@@ -450,6 +451,58 @@ TEST_F(InfinitiveSearch, AKnownVerbPutsTheGuessesAside)
     EXPECT_TRUE(fileVerbs[lgSpa].contains(QStringLiteral("casar")));
     EXPECT_TRUE(fileVerbs[lgPor].contains(QStringLiteral("casar")));
     EXPECT_FALSE(fileVerbs[lgEng].contains(QStringLiteral("get married")));
+}
+
+// A word searched in every language (all eight ticked) names first the
+// guess whose forms' endings take most of the word: an English or Italian
+// form is no Dutch verb made of the whole word and -en (fascinated,
+// provocherebbe), a regular guess no verb built on a listed one behind
+// letters the word shows otherwise ((rab)uscire for rabesco) or taking
+// fewer of its letters ((posier)esse for posierest); a Dutch long vowel's
+// regular verb comes before the vowel guess's strong one (knoop). With all
+// results a made-up stem comes after the verb (estabilizara). Look-alikes
+// keep their order: verbs the lists know, verbs built on listed ones, Dutch
+// forms.
+TEST_F(InfinitiveSearch, TheLikeliestGuessOfAnyLanguageComesFirst)
+{
+    struct Case {
+        const char16_t* word;
+        bool showBest;
+        TLanguage only;   // lgLat: every language
+        std::vector<const char16_t*> first;   // the first "Verb: " lines
+    };
+    constexpr TLanguage All = lgLat;
+    const Case cases[] = {
+        {u"fascinated", true, All, {u"Verb: TO FASCINATE", u"Verb: FASCINATER", u"Verb: FASCINATEDDEN"}},
+        {u"provocherebbe", true, All, {u"Verb: PROVOCARE"}},
+        {u"knoop", true, All, {u"Verb: KNOPEN", u"Verb: KNUIPEN", u"Verb: TO KNOOP"}},
+        {u"knoop", true, lgDut, {u"Verb: KNOPEN", u"Verb: KNUIPEN"}},
+        {u"rabesco", true, All, {u"Verb: RABESCARE", u"Verb: RABESCERE", u"Verb: RABESCAR", u"Verb: RABESCAR"}},
+        {u"posierest", true, All, {u"Verb: POSIEREN", u"Verb: (POSIER)ESSE"}},
+        {u"riboccassero", true, All, {u"Verb: RIBOCCARE", u"Verb: (RIBOCCASS)ESSE"}},
+        {u"estabilizara", false, lgSpa,
+         {u"Verb: ESTABILIZAR", u"Verb: ESTABILIZARAR", u"Verb: ESTABILIZARER", u"Verb: ESTABILIZARIR"}},
+        {u"estabilizara", true, All, {u"Verb: ESTABILIZAR", u"Verb: ESTABILIZAR"}},
+        // Look-alikes.
+        {u"gemacht", true, All, {u"Verb: MACHEN", u"Verb: MACHEN", u"Verb: TO GEMACHT"}},
+        {u"walked", true, All, {u"Verb: TO WALK"}},
+        {u"werkte", true, All, {u"Verb: WERKEN"}},
+        {u"praat", true, All, {u"Verb: PRATEN"}},
+        {u"blub", true, All, {u"Verb: BLUBBEN", u"Verb: TO BLUB"}},
+        {u"contiene", true, All, {u"Verb: (CON)TENER"}},
+        {u"detuvo", true, All, {u"Verb: (DE)TENER"}},
+        {u"abest", true, All, {u"Verb: ABESSE"}},
+        {u"gebleven", true, All, {u"Verb: BLIJVEN"}},
+    };
+    for (const Case& c : cases) {
+        TSearchSettings s;
+        if (c.only == All) s.languages.fill(true);
+        else s.languages[c.only] = true;
+        s.showBest = c.showBest;
+        const QString text = TInfinitiveSearch(s).run(QString::fromUtf16(c.word)).join(QLatin1Char('\n'));
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(verbLines(text).mid(0, qsizetype(c.first.size())), textsOf(c.first));
+    }
 }
 
 // Searched in every language with only the best results, a form of a verb
