@@ -458,11 +458,11 @@ TGuessSpelling guessSpelling(TLanguage lang)
         // carried: carry; the e dropped before -ed and -ing (fascinating).
         return {{{u"i", u"y"}, {u"#", u"#e"}},
                 {},
-                {u"#ade", u"#ake", u"#ame", u"#ape", u"#ede", u"#ile", u"#ime", u"#ine", u"#ode", u"#oke", u"#ole", u"#ude",
+                {u"#ade", u"#ake", u"#ame", u"#ape", u"#are", u"#ede", u"#ile", u"#ime", u"#ine", u"#ode", u"#oke", u"#ole", u"#ude",
                  u"#ule", u"ace", u"age", u"ase", u"ate", u"ave", u"aze", u"ble", u"cle", u"cue", u"dge", u"dle", u"eve", u"eze",
-                 u"fle", u"gle", u"gue", u"ibe", u"ice", u"ide", u"ike", u"ire", u"ise", u"ive", u"ize", u"kle", u"lue",
+                 u"eethe", u"fle", u"gle", u"gue", u"ibe", u"ice", u"ide", u"ike", u"ire", u"ise", u"ithe", u"ive", u"ize", u"kle", u"lue",
                  u"lve", u"nce", u"nse", u"ose", u"ove", u"oze", u"ple", u"pse", u"que", u"rce", u"rge", u"rse", u"rue",
-                 u"rve", u"sce", u"tle", u"uce", u"uge", u"ume", u"une", u"ure", u"use", u"ute", u"ype", u"yze", u"zle"}};
+                 u"rve", u"sce", u"tle", u"uce", u"uge", u"ume", u"une", u"ure", u"use", u"ute", u"ype", u"ythe", u"yze", u"zle"}};
     // (ç stands only before a, o and u: no infinitive in -çer.)
     // (The è of a stem before a silent e: déprotège: déprotéger, achète:
     // acheter; no infinitive writes it.)
@@ -475,9 +475,10 @@ TGuessSpelling guessSpelling(TLanguage lang)
     // -cere or -gere would: abbonaccerò.)
     case lgIta: return {{{u"ch", u"c"}, {u"gh", u"g"}, {u"c", u"ci"}, {u"g", u"gi"}}, {}, {u"ciare", u"giare"}, {}};
     case lgPor:
-        // (ç stands only before a, o and u.)
+        // (ç stands only before a, o and u; no verb is written -eer, as
+        // Spanish leer: ler, crer.)
         return {{{u"qu", u"c"}, {u"gu", u"g"}, {u"c", u"\u00e7"}, {u"\u00e7", u"c"}, {u"j", u"g"}, {u"g", u"gu"}},
-                {u"\u00e7er", u"\u00e7ir"},
+                {u"\u00e7er", u"\u00e7ir", u"eer"},
                 {},
                 {}};
     case lgSpa:

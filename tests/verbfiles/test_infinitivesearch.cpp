@@ -283,17 +283,17 @@ TEST_F(InfinitiveSearch, GivesTheKnownResultsInAllLanguages)
     };
     static const Case cases[] = {
         {0, u"gegangen", "53808221ef70198d1e78779e9466d60d5a581e47", 75},
-        {0, u"went", "e978208cd06f12cd945b904f7dd51283a3eed487", 98},
+        {0, u"went", "88c3f77ef997d00668cf778e7bf6e1085da18c13", 103},   // Dutch wenten: "went / went u" holds it
         {0, u"gebleven", "33448403baaa3bb5ad025c9b0bc90ec8e477e678", 87},
-        {0, u"faisons", "99a9deaaff0e93f84ca61e72dad4adc3af044c02", 91},   // to faison: the English form of another person
-        {0, u"andarono", "4024e15e0dcbe5b24badfafd6ec4bfa8fb615ff3", 107},
+        {0, u"faisons", "e215cb04d6f498c6c7c23bbb03bd75e07a126dcc", 96},   // to faison: the English form of another person
+        {0, u"andarono", "2e43d471ca509e15c3442221bb2a8ed30b50869b", 112},
         {0, u"tuvieron", "a595fbfa7e0a75126a0e6b16d7a348e0a638347f", 65},
-        {0, u"tulerunt", "61a2f20a68300fc6ccaeb87de1a70f6db6a65785", 76},
+        {0, u"tulerunt", "6978c938b7d583f10561a5c51e63b0847b6b02af", 81},
         {0, u"aufgestanden", "3a2eb0f26457acd9633817c8ebf4eb1138b31221", 112},
         {0, u"uitgegaan", "051777bb87ebf21df83bc75a5a16d8d7144d938a", 72},
-        {0, u"appelle", "165c041c1f5c3d34ad14de51723a90dda270dc3c", 167},   // s'appeler, of the list without an imperative
-        {0, u"sustulit", "987ffe94e05d04c495c1a62ce8e6ba650c948f6b", 108},
-        {0, u"huelo", "479ff4577869b97977e8dfe0e7a60a8a4b5b87d6", 99},
+        {0, u"appelle", "f9c2214f40a52cc7a0800a5588be9ec2e0be050d", 172},   // s'appeler, of the list without an imperative
+        {0, u"sustulit", "c8f50650d6e9d9a70688e3594a6562c59a7e509b", 113},
+        {0, u"huelo", "7a6f76fb08ea143a2d4c25a12a24f238bbeb524f", 104},
         {0, u"fiz", "1c69a2085a90ab790c644cc32bbdf6708e5b78f5", 56},
         {0, u"zzz", "486a974c062c515b5c2f23bc6d38f8c3c546eb91", 32},
         {1, u"abgegangen", "df382f6fe6eea1f6862c12f9375da6d5004a4ab8", 20},
@@ -478,7 +478,12 @@ TEST_F(InfinitiveSearch, TheLikeliestGuessOfAnyLanguageComesFirst)
         {u"knoop", true, All, {u"Verb: KNOPEN", u"Verb: KNUIPEN", u"Verb: TO KNOOP"}},
         {u"knoop", true, lgDut, {u"Verb: KNOPEN", u"Verb: KNUIPEN"}},
         {u"rabesco", true, All, {u"Verb: RABESCARE", u"Verb: RABESCERE", u"Verb: RABESCAR", u"Verb: RABESCAR"}},
-        {u"posierest", true, All, {u"Verb: POSIEREN", u"Verb: (POSIER)ESSE"}},
+        {u"posierest", true, All, {u"Verb: POSIEREN"}},
+        {u"plagia", true, All, {u"Verb: PLAGIARE"}},           // not a Portuguese (pla)ger
+        {u"grazing", true, All, {u"Verb: TO GRAZE"}},          // not a Dutch (gra)zingen
+        {u"debrayeer", true, All, {u"Verb: DEBRAYEREN"}},      // no Portuguese verb in -eer
+        {u"declared", true, All, {u"Verb: TO DECLARE"}},
+        {u"writhed", true, lgEng, {u"Verb: TO WRITHE"}},
         {u"riboccassero", true, All, {u"Verb: RIBOCCARE", u"Verb: (RIBOCCASS)ESSE"}},
         {u"estabilizara", false, lgSpa,
          {u"Verb: ESTABILIZAR", u"Verb: ESTABILIZARAR", u"Verb: ESTABILIZARER", u"Verb: ESTABILIZARIR"}},

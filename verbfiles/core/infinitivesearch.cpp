@@ -714,6 +714,16 @@ bool TInfinitiveSearch::searchOneVerb(TLanguage lang, const QString& verb, bool 
                 const QString d = details(lang, cell, p);
                 if (!d.isNull()) addHit(keyFor(match) + QStringLiteral(" - ") + d, rest);
                 if (m_guessing) m_vowelGuessKeys.insert(keyFor(match));
+                if (rest > 0) {
+                    // (A verb behind letters of the word is a guess too; its
+                    // stem ends where the form leaves the listed verb:
+                    // (con)t|iene, (gra)zing| for grazing.)
+                    qsizetype common = 0;
+                    while (common < match.size() && common < verb.size() && match[common] == verb[common]) ++common;
+                    const QString key = keyFor(match);
+                    const int ending = int(match.size() - common);
+                    if (ending > m_guessEnding.value(key, -1)) m_guessEnding.insert(key, ending);
+                }
                 if (rest == 0 && !m_guessing) {
                     m_listMatch = true;
                     if (state.prefix + verb != m_typed) m_otherVerbsForm = true;
@@ -943,8 +953,9 @@ QStringList TInfinitiveSearch::procWriteResults()
     // How likely the block's first verb is: a verb of the lists with the
     // whole word as a form, or a guess naming a known verb, before every
     // guess; a guess by the letters of the word its form's ending takes (a
-    // listed verb behind letters of the word: the letters its form takes;
-    // the Dutch vowel guess, whose stem is the whole word: none).
+    // listed verb behind letters of the word: those its form takes after
+    // the listed verb's start; the Dutch vowel guess, whose stem is the
+    // whole word: none).
     m_blockScore = -1;
     if (!lbHidden1.isEmpty() && !lineKey(lbHidden1.front()).contains(uiTexts().SimilarVerb)) {
         const QString key = lineKey(lbHidden1.front());
@@ -952,7 +963,7 @@ QStringList TInfinitiveSearch::procWriteResults()
         if (m_knownKeys.contains(key)) m_blockScore = Listed;
         else if (key.startsWith(QLatin1Char('R'))) m_blockScore = m_guessEnding.value(key, 0);
         else if (m_vowelGuessKeys.contains(key)) m_blockScore = 0;
-        else m_blockScore = fewest <= 0 ? Listed : std::max(0, int(m_typed.size()) - fewest);
+        else m_blockScore = fewest <= 0 ? Listed : m_guessEnding.value(key, 0);
     }
     QString previous;
     bool regularHeading = false, irregularHeading = false;
@@ -1192,7 +1203,6 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
     for (auto at = builtOnUnmatched.cbegin(); at != builtOnUnmatched.cend(); ++at)
         if (hits.knownKeys.contains(lineKey(at.key()))) hits.builtOnUnmatched.insert(at.key(), at.value());
     hits.vowelGuessKeys = m_vowelGuessKeys;
-    hits.word = word;
     return hits;
 }
 
@@ -1212,7 +1222,6 @@ bool TInfinitiveSearch::writeLanguage(const LanguageHits& hits, const QString& w
     m_guessRank = hits.guessRank;
     m_guessEnding = hits.guessEnding;
     m_vowelGuessKeys = hits.vowelGuessKeys;
-    m_typed = hits.word;
     m_knownVerbs.clear();
     for (const QString& line : hits.known) m_knownVerbs.insert(guessedInfinitive(line));
     bool found = hits.found;
@@ -1318,7 +1327,8 @@ QStringList TInfinitiveSearch::run(const QString& typed)
     // A verb built on a listed one ((posier)esse for "posierest") is a
     // guess as the regular ones are where another language's regular guess
     // takes at least as many letters of the word as its ending (posier|est:
-    // posieren) as the listed verb's form does.
+    // posieren) as the listed verb's form does beyond the listed verb's
+    // start (posieres|t).
     if (m_settings.showBest) {
         auto bestEnding = [](const LanguageHits& h) {
             int best = -1;
@@ -1336,7 +1346,8 @@ QStringList TInfinitiveSearch::run(const QString& typed)
                 !std::all_of(h.knownKeys.begin(), h.knownKeys.end(), [&](const QString& k) { return h.builtOnKeys.contains(k); }))
                 continue;
             int form = 0;
-            for (const int unmatched : std::as_const(h.builtOnUnmatched)) form = std::max(form, int(h.word.size()) - unmatched);
+            for (auto at = h.builtOnUnmatched.cbegin(); at != h.builtOnUnmatched.cend(); ++at)
+                form = std::max(form, h.guessEnding.value(lineKey(at.key()), 0));
             bool weaker = false;
             for (size_t other = 0; other < languages.size(); ++other)
                 if (other != l && endings[other] >= form) weaker = true;

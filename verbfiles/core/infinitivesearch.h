@@ -99,7 +99,6 @@ private:
         QHash<QString, int> guessRank;   // m_guessRank
         QHash<QString, int> guessEnding; // m_guessEnding
         QSet<QString> vowelGuessKeys;    // keys of the Dutch vowel guess's lines
-        QString word;                    // the word searched (its verb's part)
         // The lines of the verbs built on a listed one taken as known, with
         // the letters they leave unmatched.
         QHash<QString, int> builtOnUnmatched;
