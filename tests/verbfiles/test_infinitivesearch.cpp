@@ -460,9 +460,11 @@ TEST_F(InfinitiveSearch, AKnownVerbPutsTheGuessesAside)
 // letters the word shows otherwise ((rab)uscire for rabesco) or taking
 // fewer of its letters ((posier)esse for posierest); a Dutch long vowel's
 // regular verb comes before the vowel guess's strong one (knoop). With all
-// results a made-up stem comes after the verb (estabilizara). Look-alikes
-// keep their order: verbs the lists know, verbs built on listed ones, Dutch
-// forms.
+// results a made-up stem comes after the verb (estabilizara). In one
+// language the stem is written back as the infinitive writes it (construing:
+// construe; steengril: steengrillen). Look-alikes keep their order: verbs
+// the lists know, verbs built on listed ones, Dutch forms, English verbs
+// without a silent e.
 TEST_F(InfinitiveSearch, TheLikeliestGuessOfAnyLanguageComesFirst)
 {
     struct Case {
@@ -484,6 +486,12 @@ TEST_F(InfinitiveSearch, TheLikeliestGuessOfAnyLanguageComesFirst)
         {u"debrayeer", true, All, {u"Verb: DEBRAYEREN"}},      // no Portuguese verb in -eer
         {u"declared", true, All, {u"Verb: TO DECLARE"}},
         {u"writhed", true, lgEng, {u"Verb: TO WRITHE"}},
+        {u"construing", true, lgEng, {u"Verb: TO CONSTRUE"}},
+        {u"privileged", true, lgEng, {u"Verb: TO PRIVILEGE"}},
+        {u"enplaned", true, lgEng, {u"Verb: TO ENPLANE"}},
+        {u"steengril", true, lgDut, {u"Verb: STEENGRILLEN"}},   // a short vowel: the consonant doubled
+        {u"omgeschud", true, lgDut, {u"Verb: OMSCHUDDEN"}},     // no "omschuen"
+        {u"plet", true, lgDut, {u"Verb: PLETTEN"}},             // no "pleen"
         {u"riboccassero", true, All, {u"Verb: RIBOCCARE", u"Verb: (RIBOCCASS)ESSE"}},
         {u"estabilizara", false, lgSpa,
          {u"Verb: ESTABILIZAR", u"Verb: ESTABILIZARAR", u"Verb: ESTABILIZARER", u"Verb: ESTABILIZARIR"}},
@@ -498,6 +506,12 @@ TEST_F(InfinitiveSearch, TheLikeliestGuessOfAnyLanguageComesFirst)
         {u"detuvo", true, All, {u"Verb: (DE)TENER"}},
         {u"abest", true, All, {u"Verb: ABESSE"}},
         {u"gebleven", true, All, {u"Verb: BLIJVEN"}},
+        {u"cleaned", true, lgEng, {u"Verb: TO CLEAN"}},
+        {u"answered", true, lgEng, {u"Verb: TO ANSWER"}},
+        {u"planned", true, lgEng, {u"Verb: TO PLAN"}},
+        {u"wandel", true, lgDut, {u"Verb: WANDELEN"}},
+        {u"leef", true, lgDut, {u"Verb: LEVEN"}},
+        {u"zapte", true, lgDut, {u"Verb: ZAPPEN"}},
     };
     for (const Case& c : cases) {
         TSearchSettings s;
