@@ -451,14 +451,15 @@ TGuessSpelling guessSpelling(TLanguage lang)
         // raas), a consonant doubled after a short vowel (zap: zappen; a
         // single a, i, o or u after a consonant and before one in a closed
         // syllable is short: gril is grillen's, not a "grilen"'s, but reken
-        // rekenen's and knoop knopen's).
+        // rekenen's and knoop knopen's; not -ig, which is unstressed:
+        // verlevendigen).
         // (No infinitive ends in -aen, -een or -uen: aën, eeën, uwen.)
         return {{{u"iee#", u"i\u00eb#"}, {u"\u00ebe#", u"\u00eb#"}, {u"aa#", u"a#"}, {u"ee#", u"e#"}, {u"oo#", u"o#"}, {u"uu#", u"u#"}, {u"f", u"v"},
                  {u"s", u"z"}, {u"#", u"##"}},
                 {u"aen", u"een", u"uen"},
                 {u"aven", u"even", u"iven", u"oven", u"uven", u"azen", u"ezen", u"izen", u"ozen", u"uzen",
                  u"#abben", u"#adden", u"#affen", u"#aggen", u"#akken", u"#allen", u"#ammen", u"#annen", u"#appen", u"#arren", u"#assen", u"#atten",
-                 u"#ibben", u"#idden", u"#iffen", u"#iggen", u"#ikken", u"#illen", u"#immen", u"#innen", u"#ippen", u"#irren", u"#issen", u"#itten",
+                 u"#ibben", u"#idden", u"#iffen", u"#ikken", u"#illen", u"#immen", u"#innen", u"#ippen", u"#irren", u"#issen", u"#itten",
                  u"#obben", u"#odden", u"#offen", u"#oggen", u"#okken", u"#ollen", u"#ommen", u"#onnen", u"#oppen", u"#orren", u"#ossen", u"#otten",
                  u"#ubben", u"#udden", u"#uffen", u"#uggen", u"#ukken", u"#ullen", u"#ummen", u"#unnen", u"#uppen", u"#urren", u"#ussen", u"#utten"},
                 {{u"\u00eb", u"e"}, {u"\u00ef", u"i"}}};

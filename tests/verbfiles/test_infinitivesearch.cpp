@@ -461,10 +461,10 @@ TEST_F(InfinitiveSearch, AKnownVerbPutsTheGuessesAside)
 // fewer of its letters ((posier)esse for posierest); a Dutch long vowel's
 // regular verb comes before the vowel guess's strong one (knoop). With all
 // results a made-up stem comes after the verb (estabilizara). In one
-// language the stem is written back as the infinitive writes it (construing:
-// construe; steengril: steengrillen). Look-alikes keep their order: verbs
-// the lists know, verbs built on listed ones, Dutch forms, English verbs
-// without a silent e.
+// language the stem is written back as the infinitive writes it
+// (construing: construe; steengril: steengrillen), and has a vowel.
+// Look-alikes keep their order: verbs the lists know, verbs built on
+// listed ones, Dutch forms, English verbs without a silent e.
 TEST_F(InfinitiveSearch, TheLikeliestGuessOfAnyLanguageComesFirst)
 {
     struct Case {
@@ -492,6 +492,9 @@ TEST_F(InfinitiveSearch, TheLikeliestGuessOfAnyLanguageComesFirst)
         {u"steengril", true, lgDut, {u"Verb: STEENGRILLEN"}},   // a short vowel: the consonant doubled
         {u"omgeschud", true, lgDut, {u"Verb: OMSCHUDDEN"}},     // no "omschuen"
         {u"plet", true, lgDut, {u"Verb: PLETTEN"}},             // no "pleen"
+        // A stem has a vowel: no gerund of a "prer", no Dutch "pen" of a "p".
+        {u"prendo", true, lgPor, {u"Verb: PRENDAR", u"Verb: PRENDER", u"Verb: PRENDIR"}},
+        {u"pen", true, All, {u"Verb: PENNEN", u"Verb: TO PEN"}},
         {u"riboccassero", true, All, {u"Verb: RIBOCCARE", u"Verb: (RIBOCCASS)ESSE"}},
         {u"estabilizara", false, lgSpa,
          {u"Verb: ESTABILIZAR", u"Verb: ESTABILIZARAR", u"Verb: ESTABILIZARER", u"Verb: ESTABILIZARIR"}},
@@ -1505,10 +1508,11 @@ TEST_F(InfinitiveSearch, AFormOfAnUnknownRegularVerbNamesItFirst)
         // same form, which only a dictionary tells from the verb (Spanish
         // adveré: adverar, and the future of an "adver"; decante: decantar,
         // and the present participle of a "decar"; Portuguese mascaram:
-        // mascarar, and the pluperfect of mascar; Dutch herreken:
-        // herrekenen, and a "herreken"; English writhed: writhe or writh).
+        // mascarar, and the pluperfect of mascar; desprendo: desprender,
+        // and the gerund of a "desprer"; Dutch herreken: herrekenen, and a
+        // "herreken"; English aneled: anele or anel).
         EXPECT_GE(regularVerbs, 180);
-        const int left = lang == lgSpa ? 9 : lang == lgPor ? 6 : lang == lgDut || lang == lgEng ? 3 : 0;
+        const int left = lang == lgSpa ? 9 : lang == lgPor ? 5 : lang == lgDut ? 2 : lang == lgEng ? 1 : 0;
         EXPECT_LE(wrong, left) << examples.toStdString();
     }
 }

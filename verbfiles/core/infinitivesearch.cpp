@@ -163,6 +163,16 @@ bool agreeingFormHolds(const TParticipleAgreement& agreement, TCellRef cell, QSt
 
 bool guessConsonant(QChar c) { return c >= QLatin1Char('a') && c <= QLatin1Char('z') && !QStringView(u"aeiouy").contains(c); }
 
+// A stem has a vowel: no verb of the languages is a "prer" for the
+// Portuguese gerund "prendo" (prendar's first person). The letters beyond a
+// to z the languages write are vowels but for ß, ç and ñ.
+bool hasVowel(QStringView stem)
+{
+    return std::any_of(stem.begin(), stem.end(), [](QChar c) {
+        return QStringView(u"aeiouy").contains(c) || (c.unicode() > 0x7F && !QStringView(u"\u00df\u00e7\u00f1").contains(c));
+    });
+}
+
 // The stem as the infinitive writes it after one rule of the language's
 // stem spellings (busqu: busc; praat: prat; zap: zapp), or a null string
 // where the rule does not apply.
@@ -583,7 +593,9 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
         if (tried.contains(candidate)) return;
         tried.insert(candidate);
         if (frenchRe && !frenchReShape(candidate)) return;
-        if (m_settings.showBest && endsInAny(candidate, spelling.noInfinitiveEnds)) return;
+        if (m_settings.showBest && (endsInAny(candidate, spelling.noInfinitiveEnds) ||
+                                    !hasVowel(QStringView(candidate).chopped(std::min(candidate.size(), ending.size())))))
+            return;
         if (!funcConjugate(lang, candidate, vcActive, false, false, masculine)) return;
         // A guess with an end the language prefers comes before a shorter one.
         const int rank = endsInAny(candidate, spelling.preferredEnds) ? 0 : 1;
