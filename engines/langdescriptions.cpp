@@ -499,7 +499,9 @@ TGuessSpelling guessSpelling(TLanguage lang)
                 {u"g\u00fcar", u"g\u00fcer", u"\u00ed#ar", u"\u00fa#ar"},
                 {},
                 {}};
-    case lgLat: break;
+    // (A Latin infinitive in -iere is ciere's or a compound's, which its
+    // lists find: a German positionieret is no "positioniere"'s.)
+    case lgLat: return {{}, {u"iere"}, {}, {}};
     }
     return {};
 }

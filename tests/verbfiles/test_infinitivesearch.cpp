@@ -483,6 +483,8 @@ TEST_F(InfinitiveSearch, TheLikeliestGuessOfAnyLanguageComesFirst)
         {u"posierest", true, All, {u"Verb: POSIEREN"}},
         {u"plagia", true, All, {u"Verb: PLAGIARE"}},           // not a Portuguese (pla)ger
         {u"grazing", true, All, {u"Verb: TO GRAZE"}},          // not a Dutch (gra)zingen
+        {u"carving", true, All, {u"Verb: TO CARVE", u"Verb: (CAR)VANGEN"}},   // carv|ing as (car)v|ing: the whole word first
+        {u"positionieret", true, All, {u"Verb: POSITIONIEREN"}},   // no Latin "positioniere"
         {u"debrayeer", true, All, {u"Verb: DEBRAYEREN"}},      // no Portuguese verb in -eer
         {u"declared", true, All, {u"Verb: TO DECLARE"}},
         {u"writhed", true, lgEng, {u"Verb: TO WRITHE"}},

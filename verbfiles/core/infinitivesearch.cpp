@@ -968,14 +968,16 @@ QStringList TInfinitiveSearch::procWriteResults()
     // listed verb behind letters of the word: those its form takes after
     // the listed verb's start; the Dutch vowel guess, whose stem is the
     // whole word: none).
-    m_blockScore = -1;
+    // (Of guesses alike, one the word holds whole before one behind
+    // letters of it: douch|ing before (douc)h|ing, the Dutch hing.)
+    m_blockScore = {-1, 0};
     if (!lbHidden1.isEmpty() && !lineKey(lbHidden1.front()).contains(uiTexts().SimilarVerb)) {
         const QString key = lineKey(lbHidden1.front());
-        constexpr int Listed = 1000;
+        constexpr std::pair<int, int> Listed(1000, 0);
         if (m_knownKeys.contains(key)) m_blockScore = Listed;
-        else if (key.startsWith(QLatin1Char('R'))) m_blockScore = m_guessEnding.value(key, 0);
-        else if (m_vowelGuessKeys.contains(key)) m_blockScore = 0;
-        else m_blockScore = fewest <= 0 ? Listed : m_guessEnding.value(key, 0);
+        else if (key.startsWith(QLatin1Char('R'))) m_blockScore = {m_guessEnding.value(key, 0), 0};
+        else if (m_vowelGuessKeys.contains(key)) m_blockScore = {0, 0};
+        else m_blockScore = fewest <= 0 ? Listed : std::pair<int, int>(m_guessEnding.value(key, 0), -fewest);
     }
     QString previous;
     bool regularHeading = false, irregularHeading = false;
@@ -1395,14 +1397,14 @@ QStringList TInfinitiveSearch::run(const QString& typed)
     // (fascinat|ed: to fascinate) before one whose guess takes more of the
     // word as its stem (fascinated|den: a Dutch "fascinatedden"); languages
     // alike keep their order.
-    std::vector<std::pair<int, QStringList>> blocks;
+    std::vector<std::pair<std::pair<int, int>, QStringList>> blocks;
     for (const LanguageHits& hits : languages) {
         const bool onlyBuiltOn = knownElsewhere && std::all_of(hits.knownKeys.begin(), hits.knownKeys.end(),
                                                                [&](const QString& k) { return hits.builtOnKeys.contains(k); });
         const bool guessesLeftOut = listMatch && hits.known.isEmpty() && (hits.knownKeys.isEmpty() || onlyBuiltOn);
         QStringList block;
         if (writeLanguage(hits, typed, guessesLeftOut, block))
-            blocks.emplace_back(hits.known.isEmpty() ? m_blockScore : std::numeric_limits<int>::max(), block);
+            blocks.emplace_back(hits.known.isEmpty() ? m_blockScore : std::pair<int, int>(std::numeric_limits<int>::max(), 0), block);
     }
     if (m_settings.showBest)
         std::stable_sort(blocks.begin(), blocks.end(), [](const auto& a, const auto& b) { return a.first > b.first; });

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <utility>
 
 struct TSearchSettings {
     std::array<bool, LanguageCount> languages{};   // search in these languages
@@ -136,7 +137,8 @@ private:
     QHash<QString, int> m_guessEnding;
     // How likely the block procWriteResults wrote last is, from its first
     // verb: a verb the lists name, a verb of the lists behind letters of the
-    // word, or a guess by the letters its ending explains (-1: no exact hit).
-    int m_blockScore = -1;
+    // word, or a guess by the letters its ending explains (-1: no exact
+    // hit), then by the letters before a listed verb it leaves (negative).
+    std::pair<int, int> m_blockScore{-1, 0};
     QSet<QString> m_vowelGuessKeys;  // the Dutch vowel guess's keys in the language under way
 };
