@@ -114,7 +114,7 @@ struct TGuessSpelling {
     // The ends of an infinitive that come before a shorter guess whose
     // forms hold the word as well ("#" for a consonant): English writes a
     // silent e after these stems (fascinated: fascinate before fascinat;
-    // dated, but walked), Dutch writes v and z between vowels (leef:
+    // dated, declared, writhed, but walked), Dutch writes v and z between vowels (leef:
     // leven before lefen), German -ieren.
     std::vector<const char16_t*> preferredEnds;
     // {after the participle prefix, in the infinitive}: the start of a verb

@@ -448,21 +448,31 @@ TGuessSpelling guessSpelling(TLanguage lang)
     case lgDut:
         // A long vowel written twice in a closed syllable (praat, creëer;
         // varieer: variëren), f and s for v and z at a stem's end (leef,
-        // raas), a consonant doubled after a short vowel (zap: zappen).
+        // raas), a consonant doubled after a short vowel (zap: zappen; a
+        // single a, i, o or u after a consonant and before one in a closed
+        // syllable is short: gril is grillen's, not a "grilen"'s, but reken
+        // rekenen's and knoop knopen's; not -ig, which is unstressed:
+        // verlevendigen).
+        // (No infinitive ends in -aen, -een or -uen: aën, eeën, uwen.)
         return {{{u"iee#", u"i\u00eb#"}, {u"\u00ebe#", u"\u00eb#"}, {u"aa#", u"a#"}, {u"ee#", u"e#"}, {u"oo#", u"o#"}, {u"uu#", u"u#"}, {u"f", u"v"},
                  {u"s", u"z"}, {u"#", u"##"}},
-                {u"aen"},
-                {u"aven", u"even", u"iven", u"oven", u"uven", u"azen", u"ezen", u"izen", u"ozen", u"uzen"},
+                {u"aen", u"een", u"uen"},
+                {u"aven", u"even", u"iven", u"oven", u"uven", u"azen", u"ezen", u"izen", u"ozen", u"uzen",
+                 u"#abben", u"#adden", u"#affen", u"#aggen", u"#akken", u"#allen", u"#ammen", u"#annen", u"#appen", u"#arren", u"#assen", u"#atten",
+                 u"#ibben", u"#idden", u"#iffen", u"#ikken", u"#illen", u"#immen", u"#innen", u"#ippen", u"#irren", u"#issen", u"#itten",
+                 u"#obben", u"#odden", u"#offen", u"#oggen", u"#okken", u"#ollen", u"#ommen", u"#onnen", u"#oppen", u"#orren", u"#ossen", u"#otten",
+                 u"#ubben", u"#udden", u"#uffen", u"#uggen", u"#ukken", u"#ullen", u"#ummen", u"#unnen", u"#uppen", u"#urren", u"#ussen", u"#utten"},
                 {{u"\u00eb", u"e"}, {u"\u00ef", u"i"}}};
     case lgEng:
-        // carried: carry; the e dropped before -ed and -ing (fascinating).
-        return {{{u"i", u"y"}, {u"#", u"#e"}},
+        // carried: carry; the e dropped before -ed and -ing (fascinating,
+        // construing: construe).
+        return {{{u"i", u"y"}, {u"#", u"#e"}, {u"u", u"ue"}},
                 {},
-                {u"#ade", u"#ake", u"#ame", u"#ape", u"#ede", u"#ile", u"#ime", u"#ine", u"#ode", u"#oke", u"#ole", u"#ude",
+                {u"#ade", u"#ake", u"#ame", u"#ane", u"#ape", u"#are", u"#ede", u"#ile", u"#ime", u"#ine", u"#ode", u"#oke", u"#ole", u"#ude",
                  u"#ule", u"ace", u"age", u"ase", u"ate", u"ave", u"aze", u"ble", u"cle", u"cue", u"dge", u"dle", u"eve", u"eze",
-                 u"fle", u"gle", u"gue", u"ibe", u"ice", u"ide", u"ike", u"ire", u"ise", u"ive", u"ize", u"kle", u"lue",
+                 u"eethe", u"ege", u"fle", u"gle", u"gue", u"ibe", u"ice", u"ide", u"ike", u"ire", u"ise", u"ithe", u"ive", u"ize", u"kle", u"lue",
                  u"lve", u"nce", u"nse", u"ose", u"ove", u"oze", u"ple", u"pse", u"que", u"rce", u"rge", u"rse", u"rue",
-                 u"rve", u"sce", u"tle", u"uce", u"uge", u"ume", u"une", u"ure", u"use", u"ute", u"ype", u"yze", u"zle"}};
+                 u"rve", u"sce", u"tle", u"uce", u"uge", u"ue", u"ume", u"une", u"ure", u"use", u"ute", u"ype", u"ythe", u"yze", u"zle"}};
     // (ç stands only before a, o and u: no infinitive in -çer.)
     // (The è of a stem before a silent e: déprotège: déprotéger, achète:
     // acheter; no infinitive writes it.)
@@ -475,9 +485,10 @@ TGuessSpelling guessSpelling(TLanguage lang)
     // -cere or -gere would: abbonaccerò.)
     case lgIta: return {{{u"ch", u"c"}, {u"gh", u"g"}, {u"c", u"ci"}, {u"g", u"gi"}}, {}, {u"ciare", u"giare"}, {}};
     case lgPor:
-        // (ç stands only before a, o and u.)
+        // (ç stands only before a, o and u; no verb is written -eer, as
+        // Spanish leer: ler, crer.)
         return {{{u"qu", u"c"}, {u"gu", u"g"}, {u"c", u"\u00e7"}, {u"\u00e7", u"c"}, {u"j", u"g"}, {u"g", u"gu"}},
-                {u"\u00e7er", u"\u00e7ir"},
+                {u"\u00e7er", u"\u00e7ir", u"eer"},
                 {},
                 {}};
     case lgSpa:
@@ -488,7 +499,9 @@ TGuessSpelling guessSpelling(TLanguage lang)
                 {u"g\u00fcar", u"g\u00fcer", u"\u00ed#ar", u"\u00fa#ar"},
                 {},
                 {}};
-    case lgLat: break;
+    // (A Latin infinitive in -iere is ciere's or a compound's, which its
+    // lists find: a German positionieret is no "positioniere"'s.)
+    case lgLat: return {{}, {u"iere"}, {}, {}};
     }
     return {};
 }

@@ -284,17 +284,17 @@ TEST_F(InfinitiveSearch, GivesTheKnownResultsInAllLanguages)
     };
     static const Case cases[] = {
         {0, u"gegangen", "53808221ef70198d1e78779e9466d60d5a581e47", 75},
-        {0, u"went", "e978208cd06f12cd945b904f7dd51283a3eed487", 98},
+        {0, u"went", "88c3f77ef997d00668cf778e7bf6e1085da18c13", 103},   // Dutch wenten: "went / went u" holds it
         {0, u"gebleven", "33448403baaa3bb5ad025c9b0bc90ec8e477e678", 87},
-        {0, u"faisons", "99a9deaaff0e93f84ca61e72dad4adc3af044c02", 91},   // to faison: the English form of another person
-        {0, u"andarono", "4024e15e0dcbe5b24badfafd6ec4bfa8fb615ff3", 107},
+        {0, u"faisons", "e215cb04d6f498c6c7c23bbb03bd75e07a126dcc", 96},   // to faison: the English form of another person
+        {0, u"andarono", "2e43d471ca509e15c3442221bb2a8ed30b50869b", 112},
         {0, u"tuvieron", "a595fbfa7e0a75126a0e6b16d7a348e0a638347f", 65},
-        {0, u"tulerunt", "61a2f20a68300fc6ccaeb87de1a70f6db6a65785", 76},
+        {0, u"tulerunt", "6978c938b7d583f10561a5c51e63b0847b6b02af", 81},
         {0, u"aufgestanden", "3a2eb0f26457acd9633817c8ebf4eb1138b31221", 112},
         {0, u"uitgegaan", "051777bb87ebf21df83bc75a5a16d8d7144d938a", 72},
-        {0, u"appelle", "165c041c1f5c3d34ad14de51723a90dda270dc3c", 167},   // s'appeler, of the list without an imperative
-        {0, u"sustulit", "987ffe94e05d04c495c1a62ce8e6ba650c948f6b", 108},
-        {0, u"huelo", "479ff4577869b97977e8dfe0e7a60a8a4b5b87d6", 99},
+        {0, u"appelle", "f9c2214f40a52cc7a0800a5588be9ec2e0be050d", 172},   // s'appeler, of the list without an imperative
+        {0, u"sustulit", "c8f50650d6e9d9a70688e3594a6562c59a7e509b", 113},
+        {0, u"huelo", "7a6f76fb08ea143a2d4c25a12a24f238bbeb524f", 104},
         {0, u"fiz", "1c69a2085a90ab790c644cc32bbdf6708e5b78f5", 56},
         {0, u"zzz", "486a974c062c515b5c2f23bc6d38f8c3c546eb91", 32},
         {1, u"abgegangen", "df382f6fe6eea1f6862c12f9375da6d5004a4ab8", 20},
@@ -439,9 +439,10 @@ TEST_F(InfinitiveSearch, AKnownVerbPutsTheGuessesAside)
         {u"yawns", false, {u"Verb: TO YAWN"}},                  // a form of another person
         {u"blub", false, {u"Verb: BLUBBEN", u"Verb: TO BLUB"}},   // ik blub as ik zap; no French "blubre"
         // Without the verb file nothing knows casar: each language's guesses
-        // stand, but no Dutch "casaen" (its spelling would be casaën).
-        {u"casa", false, {u"Verb: TO CASA", u"Verb: CASER", u"Verb: CASARE", u"Verb: CASERE", u"Verb: CASAR", u"Verb: CASER",
-                          u"Verb: CASIR", u"Verb: CASAR", u"Verb: CASER", u"Verb: CASIR", u"Verb: CASARE"}},
+        // stand, but no Dutch "casaen" (its spelling would be casaën); the
+        // English one, whose stem is the whole word, last.
+        {u"casa", false, {u"Verb: CASER", u"Verb: CASARE", u"Verb: CASERE", u"Verb: CASAR", u"Verb: CASER", u"Verb: CASIR",
+                          u"Verb: CASAR", u"Verb: CASER", u"Verb: CASIR", u"Verb: CASARE", u"Verb: TO CASA"}},
     };
     expectVerbLines(cases, fileVerbs);
     // Reflexive entries name their verb without the pronoun.
@@ -451,6 +452,82 @@ TEST_F(InfinitiveSearch, AKnownVerbPutsTheGuessesAside)
     EXPECT_TRUE(fileVerbs[lgSpa].contains(QStringLiteral("casar")));
     EXPECT_TRUE(fileVerbs[lgPor].contains(QStringLiteral("casar")));
     EXPECT_FALSE(fileVerbs[lgEng].contains(QStringLiteral("get married")));
+}
+
+// A word searched in every language (all eight ticked) names first the
+// guess whose forms' endings take most of the word: an English or Italian
+// form is no Dutch verb made of the whole word and -en (fascinated,
+// provocherebbe), a regular guess no verb built on a listed one behind
+// letters the word shows otherwise ((rab)uscire for rabesco) or taking
+// fewer of its letters ((posier)esse for posierest); a Dutch long vowel's
+// regular verb comes before the vowel guess's strong one (knoop). With all
+// results a made-up stem comes after the verb (estabilizara). In one
+// language the stem is written back as the infinitive writes it
+// (construing: construe; steengril: steengrillen), and has a vowel.
+// Look-alikes keep their order: verbs the lists know, verbs built on
+// listed ones, Dutch forms, English verbs without a silent e.
+TEST_F(InfinitiveSearch, TheLikeliestGuessOfAnyLanguageComesFirst)
+{
+    struct Case {
+        const char16_t* word;
+        bool showBest;
+        TLanguage only;   // lgLat: every language
+        std::vector<const char16_t*> first;   // the first "Verb: " lines
+    };
+    constexpr TLanguage All = lgLat;
+    const Case cases[] = {
+        {u"fascinated", true, All, {u"Verb: TO FASCINATE", u"Verb: FASCINATER", u"Verb: FASCINATEDDEN"}},
+        {u"provocherebbe", true, All, {u"Verb: PROVOCARE"}},
+        {u"knoop", true, All, {u"Verb: KNOPEN", u"Verb: KNUIPEN", u"Verb: TO KNOOP"}},
+        {u"knoop", true, lgDut, {u"Verb: KNOPEN", u"Verb: KNUIPEN"}},
+        {u"rabesco", true, All, {u"Verb: RABESCARE", u"Verb: RABESCERE", u"Verb: RABESCAR", u"Verb: RABESCAR"}},
+        {u"posierest", true, All, {u"Verb: POSIEREN"}},
+        {u"plagia", true, All, {u"Verb: PLAGIARE"}},           // not a Portuguese (pla)ger
+        {u"grazing", true, All, {u"Verb: TO GRAZE"}},          // not a Dutch (gra)zingen
+        {u"carving", true, All, {u"Verb: TO CARVE", u"Verb: (CAR)VANGEN"}},   // carv|ing as (car)v|ing: the whole word first
+        {u"positionieret", true, All, {u"Verb: POSITIONIEREN"}},   // no Latin "positioniere"
+        {u"debrayeer", true, All, {u"Verb: DEBRAYEREN"}},      // no Portuguese verb in -eer
+        {u"declared", true, All, {u"Verb: TO DECLARE"}},
+        {u"writhed", true, lgEng, {u"Verb: TO WRITHE"}},
+        {u"construing", true, lgEng, {u"Verb: TO CONSTRUE"}},
+        {u"privileged", true, lgEng, {u"Verb: TO PRIVILEGE"}},
+        {u"enplaned", true, lgEng, {u"Verb: TO ENPLANE"}},
+        {u"steengril", true, lgDut, {u"Verb: STEENGRILLEN"}},   // a short vowel: the consonant doubled
+        {u"omgeschud", true, lgDut, {u"Verb: OMSCHUDDEN"}},     // no "omschuen"
+        {u"plet", true, lgDut, {u"Verb: PLETTEN"}},             // no "pleen"
+        // A stem has a vowel: no gerund of a "prer", no Dutch "pen" of a "p".
+        {u"prendo", true, lgPor, {u"Verb: PRENDAR", u"Verb: PRENDER", u"Verb: PRENDIR"}},
+        {u"pen", true, All, {u"Verb: PENNEN", u"Verb: TO PEN"}},
+        {u"riboccassero", true, All, {u"Verb: RIBOCCARE", u"Verb: (RIBOCCASS)ESSE"}},
+        {u"estabilizara", false, lgSpa,
+         {u"Verb: ESTABILIZAR", u"Verb: ESTABILIZARAR", u"Verb: ESTABILIZARER", u"Verb: ESTABILIZARIR"}},
+        {u"estabilizara", true, All, {u"Verb: ESTABILIZAR", u"Verb: ESTABILIZAR"}},
+        // Look-alikes.
+        {u"gemacht", true, All, {u"Verb: MACHEN", u"Verb: MACHEN", u"Verb: TO GEMACHT"}},
+        {u"walked", true, All, {u"Verb: TO WALK"}},
+        {u"werkte", true, All, {u"Verb: WERKEN"}},
+        {u"praat", true, All, {u"Verb: PRATEN"}},
+        {u"blub", true, All, {u"Verb: BLUBBEN", u"Verb: TO BLUB"}},
+        {u"contiene", true, All, {u"Verb: (CON)TENER"}},
+        {u"detuvo", true, All, {u"Verb: (DE)TENER"}},
+        {u"abest", true, All, {u"Verb: ABESSE"}},
+        {u"gebleven", true, All, {u"Verb: BLIJVEN"}},
+        {u"cleaned", true, lgEng, {u"Verb: TO CLEAN"}},
+        {u"answered", true, lgEng, {u"Verb: TO ANSWER"}},
+        {u"planned", true, lgEng, {u"Verb: TO PLAN"}},
+        {u"wandel", true, lgDut, {u"Verb: WANDELEN"}},
+        {u"leef", true, lgDut, {u"Verb: LEVEN"}},
+        {u"zapte", true, lgDut, {u"Verb: ZAPPEN"}},
+    };
+    for (const Case& c : cases) {
+        TSearchSettings s;
+        if (c.only == All) s.languages.fill(true);
+        else s.languages[c.only] = true;
+        s.showBest = c.showBest;
+        const QString text = TInfinitiveSearch(s).run(QString::fromUtf16(c.word)).join(QLatin1Char('\n'));
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(verbLines(text).mid(0, qsizetype(c.first.size())), textsOf(c.first));
+    }
 }
 
 // Searched in every language with only the best results, a form of a verb
@@ -1434,13 +1511,13 @@ TEST_F(InfinitiveSearch, AFormOfAnUnknownRegularVerbNamesItFirst)
         // same form, which only a dictionary tells from the verb (Spanish
         // adveré: adverar, and the future of an "adver"; decante: decantar,
         // and the present participle of a "decar"; Portuguese mascaram:
-        // mascarar, and the pluperfect of mascar; Dutch herreken:
-        // herrekenen, and a "herreken"; English writhed: writhe or writh);
-        // and a shorter verb's form with a pronoun written onto it (Spanish
-        // desarme: desarmar, and desar + me, as estabilizarme is
-        // estabilizar + me).
+        // mascarar, and the pluperfect of mascar; desprendo: desprender,
+        // and the gerund of a "desprer"; Dutch herreken: herrekenen, and a
+        // "herreken"; English aneled: anele or anel); and a shorter verb's
+        // form with a pronoun written onto it (Spanish desarme: desarmar,
+        // and desar + me, as estabilizarme is estabilizar + me).
         EXPECT_GE(regularVerbs, 180);
-        const int left = lang == lgSpa ? 10 : lang == lgPor ? 6 : lang == lgDut || lang == lgEng ? 3 : 0;
+        const int left = lang == lgSpa ? 10 : lang == lgPor ? 5 : lang == lgDut ? 2 : lang == lgEng ? 1 : 0;
         EXPECT_LE(wrong, left) << examples.toStdString();
     }
 }

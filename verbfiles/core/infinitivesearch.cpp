@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -124,20 +125,13 @@ FormParts cutForm(FormCut how, QStringView form)
 // A regular form is the word: the whole form (its last word where the
 // language compares single words), or one of the forms a cell gives side
 // by side ("estabilizara, estabilizase"; ich sammle, sammele; "creëer /
-// creëert u"; German only, unless allForms). Not the German short
-// imperative of every verb in -en (mach, mache), which would make a guess of
-// any word. (bothCount: not in the imperative, mood 5.)
-bool regularFormHolds(FormCut how, bool lastWordParts, bool bothCount, QStringView form, QStringView word, bool allForms)
+// creëert u"). Not the German short imperative of every verb in -en (mach,
+// mache), which would make a guess of any word. (bothCount: not in the
+// imperative, mood 5.)
+bool regularFormHolds(FormCut how, bool lastWordParts, bool bothCount, QStringView form, QStringView word)
 {
     if ((lastWordParts ? lastWord(form) : form) == word) return true;
     if (how.guessBoth && !bothCount) return false;
-    if (!allForms) {
-        // (The first of two forms side by side: ich sammle, sammele.)
-        const qsizetype comma = how.guessBoth ? form.indexOf(QLatin1String(", ")) : -1;
-        if (comma < 0) return false;
-        const QStringView first = str::trim(form.left(comma));
-        return (lastWordParts ? lastWord(first) : first) == word;
-    }
     if (form.size() <= word.size() || !form.contains(word)) return false;
     qsizetype from = 0;
     while (from < form.size()) {
@@ -204,6 +198,16 @@ qsizetype stressedVowel(QStringView form)
 }
 
 bool guessConsonant(QChar c) { return c >= QLatin1Char('a') && c <= QLatin1Char('z') && !QStringView(u"aeiouy").contains(c); }
+
+// A stem has a vowel: no verb of the languages is a "prer" for the
+// Portuguese gerund "prendo" (prendar's first person). The letters beyond a
+// to z the languages write are vowels but for ß, ç and ñ.
+bool hasVowel(QStringView stem)
+{
+    return std::any_of(stem.begin(), stem.end(), [](QChar c) {
+        return QStringView(u"aeiouy").contains(c) || (c.unicode() > 0x7F && !QStringView(u"\u00df\u00e7\u00f1").contains(c));
+    });
+}
 
 // The stem as the infinitive writes it after one rule of the language's
 // stem spellings (busqu: busc; praat: prat; zap: zapp), or a null string
@@ -605,9 +609,10 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
     const bool frenchRe = lang == lgFra && ending == QLatin1String("re") && m_settings.showBest;
     const FormCut how = formCut(lang);
     // With all results, the guesses are made from the letters as typed and
-    // compared with the forms as they stand; with only the best ones, the
+    // compared with the forms as they stand, each of two forms side by side
+    // as well (estabilizara, estabilizase); with only the best ones, the
     // regular paradigm is undone (stems respelled, participles agreeing, a
-    // separable verb's parts joined, forms side by side).
+    // separable verb's parts joined).
     const bool undo = m_settings.showBest;
     // A separable verb's form with its particle joined as a subordinate
     // clause writes it (reagiere ab: abreagiere).
@@ -632,11 +637,14 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
     };
     QHash<QString, int>& ranks = m_attached == Attached::None ? m_guessRank : m_attachedRank;
     QSet<QString> tried;
+    int stemLetters = 0;   // of the word, in the candidate under way
     auto tryCandidate = [&](const QString& candidate) {
         if (tried.contains(candidate)) return;
         tried.insert(candidate);
         if (frenchRe && !frenchReShape(candidate)) return;
-        if (m_settings.showBest && endsInAny(candidate, spelling.noInfinitiveEnds)) return;
+        if (m_settings.showBest && (endsInAny(candidate, spelling.noInfinitiveEnds) ||
+                                    !hasVowel(QStringView(candidate).chopped(std::min(candidate.size(), ending.size())))))
+            return;
         if (!funcConjugate(lang, candidate, vcActive, false, false, masculine)) return;
         // (A stress mark a pronoun brings is no letter of the infinitive:
         // abandéremelos is abandere + me + los, no abandérar's.)
@@ -657,12 +665,13 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
             found = true;
             addHit(key + QStringLiteral(" - ") + uiText("Infinitiv", "infinitive"), 0);
             ranks.insert(key, rank);
+            m_guessEnding.insert(key, std::max(m_guessEnding.value(key, -1), int(word.size()) - stemLetters));
         }
         for (const Cell& cell : cells) {
             if (!takesPronoun(cell)) continue;
             for (int p = 0; p < PersonCount; ++p) {
                 const QString form = funcGetForm(lang, cell.mode, cell.tense, p);
-                if (!regularFormHolds(how, lastWordParts, cell.mode != 5 || m_attached != Attached::None, form, word, undo) &&
+                if (!regularFormHolds(how, lastWordParts, cell.mode != 5 || m_attached != Attached::None, form, word) &&
                     !(undo && agreeingFormHolds(agreement, cell, form, word)) &&
                     !(undo && separable && joinedFormHolds(candidate, form)))
                     continue;
@@ -671,6 +680,8 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
                 if (d.isNull()) continue;
                 addHit(key + QStringLiteral(" - ") + d, 0);
                 ranks.insert(key, rank);
+                const int ending = int(word.size()) - stemLetters;
+                if (ending > m_guessEnding.value(key, -1)) m_guessEnding.insert(key, ending);
             }
         }
     };
@@ -687,6 +698,7 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
     const QStringList* particles = nullptr;
     if (undo && separable && !participlePrefix.isEmpty()) particles = &section(lang, "[PRÄPOSITIONEN]");
     for (int k = 1; k <= written; ++k) {
+        stemLetters = k;
         for (const QString& stem : undo ? guessStems(spelling, word.left(k)) : QStringList{word.left(k)}) {
             const QString candidate = stem + ending;
             if (particles)
@@ -812,6 +824,17 @@ bool TInfinitiveSearch::searchOneVerb(TLanguage lang, const QString& verb, bool 
                 if (rest < 0) continue;
                 const QString d = details(lang, cell, p);
                 if (!d.isNull()) addHit(keyFor(match) + QStringLiteral(" - ") + d, rest);
+                if (m_guessing) m_vowelGuessKeys.insert(keyFor(match));
+                if (rest > 0) {
+                    // (A verb behind letters of the word is a guess too; its
+                    // stem ends where the form leaves the listed verb:
+                    // (con)t|iene, (gra)zing| for grazing.)
+                    qsizetype common = 0;
+                    while (common < match.size() && common < verb.size() && match[common] == verb[common]) ++common;
+                    const QString key = keyFor(match);
+                    const int ending = int(match.size() - common);
+                    if (ending > m_guessEnding.value(key, -1)) m_guessEnding.insert(key, ending);
+                }
                 if (rest == 0 && !m_guessing) {
                     m_listMatch = true;
                     if (state.prefix + verb != m_typed) m_otherVerbsForm = true;
@@ -958,13 +981,13 @@ void TInfinitiveSearch::removeHitsWhere(const std::function<bool(qsizetype)>& dr
 QStringList TInfinitiveSearch::procWriteResults()
 {
     QStringList out;
+    int fewest = -1;   // the letters the best hits leave unmatched
     if (!lbHidden1.isEmpty()) {
         if (m_settings.showBest) {
             // The best hits are those whose form matches most of the word
             // (a full match, when there is one), every verb among them; of
             // the regular candidates, which guess a stem, the shortest.
             auto unmatchedAt = [&](qsizetype i) { return i < lbHidden1Unmatched.size() ? lbHidden1Unmatched[i] : 0; };
-            int fewest = -1;
             for (qsizetype i = 0; i < lbHidden1.size(); ++i)
                 if (fewest < 0 || unmatchedAt(i) < fewest) fewest = unmatchedAt(i);
             // (A German verb that takes no participle prefix, gehören, is so
@@ -991,14 +1014,26 @@ QStringList TInfinitiveSearch::procWriteResults()
             }
             // The verbs the lists know come before the guesses beside them
             // (gehören before hören for "gehört" where only gehören is known).
+            // (The Dutch vowel guess is no verb of the lists.)
             std::stable_partition(best.begin(), best.end(), [&](const QString& line) {
                 const QString key = lineKey(line);
-                return !key.startsWith(QLatin1Char('R')) || m_knownKeys.contains(key);
+                return (!key.startsWith(QLatin1Char('R')) && !m_vowelGuessKeys.contains(key)) || m_knownKeys.contains(key);
             });
             lbHidden1 = best;
         }
         lbHidden1Unmatched.clear();
         lbHidden1.removeDuplicates();
+        // With all results, the regular candidates whose forms' endings take
+        // more of the word come first (estabilizara: estabiliz|ara before
+        // estabilizar|a, a made-up "estabilizarar").
+        if (!m_settings.showBest)
+            std::stable_sort(lbHidden1.begin(), lbHidden1.end(), [&](const QString& a, const QString& b) {
+                auto order = [&](const QString& line) {
+                    const QString key = lineKey(line);
+                    return key.startsWith(QLatin1Char('R')) ? -m_guessEnding.value(key, 0) : std::numeric_limits<int>::min();
+                };
+                return order(a) < order(b);
+            });
     }
     // A verb of the known verbs' group is no guess beside it.
     const QString& similarMark = uiTexts().SimilarOpen;
@@ -1025,6 +1060,23 @@ QStringList TInfinitiveSearch::procWriteResults()
             if (!exact) kept << line;
         }
         lbHidden1 << kept;
+    }
+    // How likely the block's first verb is: a verb of the lists with the
+    // whole word as a form, or a guess naming a known verb, before every
+    // guess; a guess by the letters of the word its form's ending takes (a
+    // listed verb behind letters of the word: those its form takes after
+    // the listed verb's start; the Dutch vowel guess, whose stem is the
+    // whole word: none).
+    // (Of guesses alike, one the word holds whole before one behind
+    // letters of it: douch|ing before (douc)h|ing, the Dutch hing.)
+    m_blockScore = {-1, 0};
+    if (!lbHidden1.isEmpty() && !lineKey(lbHidden1.front()).contains(uiTexts().SimilarVerb)) {
+        const QString key = lineKey(lbHidden1.front());
+        constexpr std::pair<int, int> Listed(1000, 0);
+        if (m_knownKeys.contains(key)) m_blockScore = Listed;
+        else if (key.startsWith(QLatin1Char('R'))) m_blockScore = {m_guessEnding.value(key, 0), 0};
+        else if (m_vowelGuessKeys.contains(key)) m_blockScore = {0, 0};
+        else m_blockScore = fewest <= 0 ? Listed : std::pair<int, int>(m_guessEnding.value(key, 0), -fewest);
     }
     QString previous;
     bool regularHeading = false, irregularHeading = false;
@@ -1069,6 +1121,8 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
     m_otherVerbsForm = false;
     m_guessRank.clear();
     m_attachedRank.clear();
+    m_guessEnding.clear();
+    m_vowelGuessKeys.clear();
     m_typed = word;
     LanguageHits hits;
     hits.lang = lang;
@@ -1087,7 +1141,11 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
     // Only a list verb with the whole word as a form makes the guessing
     // needless: a verb of the lists behind letters of the word may be a
     // guess as a regular candidate is ((vesti)guere for "vestito").
-    const bool wholeWordListed = std::find(lbHidden1Unmatched.begin(), lbHidden1Unmatched.end(), 0) != lbHidden1Unmatched.end();
+    // (The Dutch vowel guess is a guess: knoop is as well ik knoop of a
+    // regular knopen, which comes first, as the past of a "knuipen".)
+    bool wholeWordListed = false;
+    for (qsizetype i = 0; i < lbHidden1.size(); ++i)
+        if (lbHidden1Unmatched.value(i) == 0 && !m_vowelGuessKeys.contains(lineKey(lbHidden1[i]))) wholeWordListed = true;
     hits.wholeWordListed = wholeWordListed;
     // The verbs the lists and the verb file name, read once and only where asked.
     QSet<QString> known;
@@ -1127,6 +1185,11 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
             const QString key = lineKey(lbHidden1[i]);
             const QString listed = key.mid(key.lastIndexOf(QLatin1Char(')')) + 1);
             if (!at->second || wholeWordListed) continue;
+            // (The word shows the listed verb's start after the letters
+            // before it: (con)tener for contiene, (de)tener for detuvo; not a
+            // "rabuscire" for rabesco, whose esco begins otherwise than
+            // uscire, nor an "(e)ir" for eva.)
+            if (!QStringView(word).mid(lbHidden1Unmatched[i]).startsWith(QStringView(listed).left(1))) continue;
             if (isKnown(listed) || std::find(models, models + modelCount, listed) != models + modelCount) {
                 builtOnUnmatched.insert(lbHidden1[i], lbHidden1Unmatched[i]);
                 lbHidden1Unmatched[i] = 0;
@@ -1188,6 +1251,19 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
         } else {
             regular();
         }
+    }
+    if (!m_vowelGuessKeys.isEmpty()) {
+        // The regular guesses come before the Dutch vowel guess's strong
+        // verb (knoop: knopen, then knuipen).
+        QStringList lines, guessed;
+        QList<int> unmatched, guessedUnmatched;
+        for (qsizetype i = 0; i < lbHidden1.size(); ++i) {
+            const bool vowel = m_vowelGuessKeys.contains(lineKey(lbHidden1[i]));
+            (vowel ? guessed : lines) << lbHidden1[i];
+            (vowel ? guessedUnmatched : unmatched) << lbHidden1Unmatched.value(i);
+        }
+        lbHidden1 = lines + guessed;
+        lbHidden1Unmatched = unmatched + guessedUnmatched;
     }
     if (!builtOnUnmatched.isEmpty()) {
         // A verb built on a listed one is no verb the engine knows where a
@@ -1268,6 +1344,10 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
     hits.unmatched = lbHidden1Unmatched;
     hits.similar = lbHidden2;
     hits.guessRank = m_guessRank;
+    hits.guessEnding = m_guessEnding;
+    for (auto at = builtOnUnmatched.cbegin(); at != builtOnUnmatched.cend(); ++at)
+        if (hits.knownKeys.contains(lineKey(at.key()))) hits.builtOnUnmatched.insert(at.key(), at.value());
+    hits.vowelGuessKeys = m_vowelGuessKeys;
     return hits;
 }
 
@@ -1285,6 +1365,8 @@ bool TInfinitiveSearch::writeLanguage(const LanguageHits& hits, const QString& w
     lbHidden2 = hits.similar;
     m_knownKeys = hits.knownKeys;
     m_guessRank = hits.guessRank;
+    m_guessEnding = hits.guessEnding;
+    m_vowelGuessKeys = hits.vowelGuessKeys;
     m_knownVerbs.clear();
     for (const QString& line : hits.known) m_knownVerbs.insert(guessedInfinitive(line));
     bool found = hits.found;
@@ -1389,6 +1471,43 @@ QStringList TInfinitiveSearch::run(const QString& typed)
     std::vector<LanguageHits> languages;
     for (TLanguage lang : AllLanguages)
         if (m_settings.languages[lang]) languages.push_back(searchLanguage(lang, typed, verbPart(lang, typed)));
+    // A verb built on a listed one ((posier)esse for "posierest") is a
+    // guess as the regular ones are where another language's regular guess
+    // takes at least as many letters of the word as its ending (posier|est:
+    // posieren) as the listed verb's form does beyond the listed verb's
+    // start (posieres|t).
+    if (m_settings.showBest) {
+        auto bestEnding = [](const LanguageHits& h) {
+            int best = -1;
+            for (const QString& line : h.exact) {
+                const QString key = lineKey(line);
+                if (key.startsWith(QLatin1Char('R')) && !h.knownKeys.contains(key)) best = std::max(best, h.guessEnding.value(key, -1));
+            }
+            return best;
+        };
+        std::vector<int> endings;
+        for (const LanguageHits& h : languages) endings.push_back(bestEnding(h));
+        for (size_t l = 0; l < languages.size(); ++l) {
+            LanguageHits& h = languages[l];
+            if (!h.known.isEmpty() || h.builtOnUnmatched.isEmpty() ||
+                !std::all_of(h.knownKeys.begin(), h.knownKeys.end(), [&](const QString& k) { return h.builtOnKeys.contains(k); }))
+                continue;
+            int form = 0;
+            for (auto at = h.builtOnUnmatched.cbegin(); at != h.builtOnUnmatched.cend(); ++at)
+                form = std::max(form, h.guessEnding.value(lineKey(at.key()), 0));
+            bool weaker = false;
+            for (size_t other = 0; other < languages.size(); ++other)
+                if (other != l && endings[other] >= form) weaker = true;
+            if (!weaker) continue;
+            for (qsizetype i = 0; i < h.exact.size(); ++i)
+                if (const auto at = h.builtOnUnmatched.constFind(h.exact[i]); at != h.builtOnUnmatched.cend() && i < h.unmatched.size())
+                    h.unmatched[i] = *at;
+            h.knownKeys.clear();
+            h.builtOnKeys.clear();
+            h.builtOnUnmatched.clear();
+            h.listMatch = false;
+        }
+    }
     // With only the best results, a word that is a form of a verb of some
     // language's lists is not also offered as a guessed regular verb.
     const bool listMatch = m_settings.showBest &&
@@ -1406,13 +1525,24 @@ QStringList TInfinitiveSearch::run(const QString& typed)
     // stands before a verb found.
     if (m_settings.showBest)
         std::stable_partition(languages.begin(), languages.end(), [](const LanguageHits& h) { return !h.known.isEmpty(); });
-    bool any = false;
+    // Then, with only the best results, the likelier guesses: a language
+    // whose guess takes the word as a stem and an ending of its paradigm
+    // (fascinat|ed: to fascinate) before one whose guess takes more of the
+    // word as its stem (fascinated|den: a Dutch "fascinatedden"); languages
+    // alike keep their order.
+    std::vector<std::pair<std::pair<int, int>, QStringList>> blocks;
     for (const LanguageHits& hits : languages) {
         const bool onlyBuiltOn = knownElsewhere && std::all_of(hits.knownKeys.begin(), hits.knownKeys.end(),
                                                                [&](const QString& k) { return hits.builtOnKeys.contains(k); });
         const bool guessesLeftOut = listMatch && hits.known.isEmpty() && (hits.knownKeys.isEmpty() || onlyBuiltOn);
-        if (writeLanguage(hits, typed, guessesLeftOut, out)) any = true;
+        QStringList block;
+        if (writeLanguage(hits, typed, guessesLeftOut, block))
+            blocks.emplace_back(hits.known.isEmpty() ? m_blockScore : std::pair<int, int>(std::numeric_limits<int>::max(), 0), block);
     }
+    if (m_settings.showBest)
+        std::stable_sort(blocks.begin(), blocks.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& block : blocks) out << block.second;
+    const bool any = !blocks.empty();
     if (any) out << QString() << stars(61) << stars(61) << QString();
     else out << QString() << uiText("kein passendes Verb gefunden!", "no matching verb found!");
     out << QString() << QString();

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <utility>
 
 struct TSearchSettings {
     std::array<bool, LanguageCount> languages{};   // search in these languages
@@ -97,6 +98,11 @@ private:
         // hit lines ("K_" keys), before every guess.
         QStringList known;
         QHash<QString, int> guessRank;   // m_guessRank
+        QHash<QString, int> guessEnding; // m_guessEnding
+        QSet<QString> vowelGuessKeys;    // keys of the Dutch vowel guess's lines
+        // The lines of the verbs built on a listed one taken as known, with
+        // the letters they leave unmatched.
+        QHash<QString, int> builtOnUnmatched;
     };
     // typed: the word as checked; word: its verb's part (verbPart).
     LanguageHits searchLanguage(TLanguage lang, const QString& typed, const QString& word);
@@ -134,4 +140,14 @@ private:
     // The ranks of the guesses made so (as m_guessRank), until they are
     // ranked among those of the word as it is (rankAttachedGuesses).
     QHash<QString, int> m_attachedRank;
+    // The letters at the end of the word a regular candidate's form adds to
+    // its stem, by key (fascinat|ed: 2; fascinated|den: 0): the more of the
+    // word its paradigm's endings explain, the likelier a guess.
+    QHash<QString, int> m_guessEnding;
+    // How likely the block procWriteResults wrote last is, from its first
+    // verb: a verb the lists name, a verb of the lists behind letters of the
+    // word, or a guess by the letters its ending explains (-1: no exact
+    // hit), then by the letters before a listed verb it leaves (negative).
+    std::pair<int, int> m_blockScore{-1, 0};
+    QSet<QString> m_vowelGuessKeys;  // the Dutch vowel guess's keys in the language under way
 };
