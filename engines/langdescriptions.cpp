@@ -472,7 +472,8 @@ TGuessSpelling guessSpelling(TLanguage lang)
                  u"#ule", u"ace", u"age", u"ase", u"ate", u"ave", u"aze", u"ble", u"cle", u"cue", u"dge", u"dle", u"eve", u"eze",
                  u"eethe", u"ege", u"fle", u"gle", u"gue", u"ibe", u"ice", u"ide", u"ike", u"ire", u"ise", u"ithe", u"ive", u"ize", u"kle", u"lue",
                  u"lve", u"nce", u"nse", u"ose", u"ove", u"oze", u"ple", u"pse", u"que", u"rce", u"rge", u"rse", u"rue",
-                 u"rve", u"sce", u"tle", u"uce", u"uge", u"ue", u"ume", u"une", u"ure", u"use", u"ute", u"ype", u"ythe", u"yze", u"zle"}};
+                 u"rve", u"sce", u"tle", u"uce", u"uge", u"ue", u"ume", u"une", u"ure", u"use", u"ute", u"ype", u"ythe", u"yze", u"zle"},
+                {}};
     // (ç stands only before a, o and u: no infinitive in -çer.)
     // (The è of a stem before a silent e: déprotège: déprotéger, achète:
     // acheter; no infinitive writes it.)
