@@ -120,6 +120,10 @@ struct TGuessSpelling {
     // {after the participle prefix, in the infinitive}: the start of a verb
     // as its participle writes it (Dutch geëist: eisen).
     std::vector<std::pair<const char16_t*, const char16_t*>> afterPrefix;
+    // The letters no infinitive of the language writes: no guess holds one
+    // (Italian estabilízalo is no form of an "estabilízare"; the accent
+    // stands only on a last vowel, parlò).
+    const char16_t* noInfinitiveLetters = u"";
 };
 
 // How the infinitive search goes through the language: which cells of a

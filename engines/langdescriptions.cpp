@@ -484,7 +484,9 @@ TGuessSpelling guessSpelling(TLanguage lang)
                 {}};
     // (A verb in -ciare or -giare writes its future and conditional as one in
     // -cere or -gere would: abbonaccerò.)
-    case lgIta: return {{{u"ch", u"c"}, {u"gh", u"g"}, {u"c", u"ci"}, {u"g", u"gi"}}, {}, {u"ciare", u"giare"}, {}};
+    case lgIta:
+        return {{{u"ch", u"c"}, {u"gh", u"g"}, {u"c", u"ci"}, {u"g", u"gi"}}, {}, {u"ciare", u"giare"}, {},
+                u"\u00e0\u00e8\u00e9\u00ec\u00ed\u00ee\u00f2\u00f3\u00f9\u00fa"};
     case lgPor:
         // (ç stands only before a, o and u; no verb is written -eer, as
         // Spanish leer: ler, crer.)

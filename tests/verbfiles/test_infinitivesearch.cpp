@@ -502,6 +502,12 @@ TEST_F(InfinitiveSearch, TheLikeliestGuessOfAnyLanguageComesFirst)
         {u"estabilizara", false, lgSpa,
          {u"Verb: ESTABILIZAR", u"Verb: ESTABILIZARAR", u"Verb: ESTABILIZARER", u"Verb: ESTABILIZARIR"}},
         {u"estabilizara", true, All, {u"Verb: ESTABILIZAR", u"Verb: ESTABILIZAR"}},
+        // Pronouns written onto a form are letters its paradigm explains
+        // (no French participle of a "digitalizzamir"); no Italian
+        // infinitive writes an accent ("estabilízare").
+        {u"digitalizzami", true, All, {u"Verb: DIGITALIZZARE"}},
+        {u"estabil\u00edzalo", true, All, {u"Verb: ESTABILIZAR"}},
+        {u"estabil\u00edzalo", true, lgIta, {}},
         // Look-alikes.
         {u"gemacht", true, All, {u"Verb: MACHEN", u"Verb: MACHEN", u"Verb: TO GEMACHT"}},
         {u"walked", true, All, {u"Verb: TO WALK"}},
@@ -526,7 +532,8 @@ TEST_F(InfinitiveSearch, TheLikeliestGuessOfAnyLanguageComesFirst)
         s.showBest = c.showBest;
         const QString text = TInfinitiveSearch(s).run(QString::fromUtf16(c.word)).join(QLatin1Char('\n'));
         SCOPED_TRACE(text.toStdString());
-        EXPECT_EQ(verbLines(text).mid(0, qsizetype(c.first.size())), textsOf(c.first));
+        // (No lines given: none found.)
+        EXPECT_EQ(verbLines(text).mid(0, c.first.empty() ? qsizetype(-1) : qsizetype(c.first.size())), textsOf(c.first));
     }
 }
 

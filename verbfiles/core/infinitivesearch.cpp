@@ -643,6 +643,8 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
         tried.insert(candidate);
         if (frenchRe && !frenchReShape(candidate)) return;
         if (m_settings.showBest && (endsInAny(candidate, spelling.noInfinitiveEnds) ||
+                                    std::any_of(candidate.begin(), candidate.end(),
+                                                [&](QChar c) { return QStringView(spelling.noInfinitiveLetters).contains(c); }) ||
                                     !hasVowel(QStringView(candidate).chopped(std::min(candidate.size(), ending.size())))))
             return;
         if (!funcConjugate(lang, candidate, vcActive, false, false, masculine)) return;
@@ -665,7 +667,7 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
             found = true;
             addHit(key + QStringLiteral(" - ") + uiText("Infinitiv", "infinitive"), 0);
             ranks.insert(key, rank);
-            m_guessEnding.insert(key, std::max(m_guessEnding.value(key, -1), int(word.size()) - stemLetters));
+            m_guessEnding.insert(key, std::max(m_guessEnding.value(key, -1), int(word.size()) + m_pronounLetters - stemLetters));
         }
         for (const Cell& cell : cells) {
             if (!takesPronoun(cell)) continue;
@@ -680,7 +682,7 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
                 if (d.isNull()) continue;
                 addHit(key + QStringLiteral(" - ") + d, 0);
                 ranks.insert(key, rank);
-                const int ending = int(word.size()) - stemLetters;
+                const int ending = int(word.size()) + m_pronounLetters - stemLetters;
                 if (ending > m_guessEnding.value(key, -1)) m_guessEnding.insert(key, ending);
             }
         }
@@ -1235,7 +1237,11 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
             }
             for (const TAttachedBase& base : bases) {
                 m_attached = base.joined ? Attached::Joined : Attached::Marked;
-                const auto back = qScopeGuard([this] { m_attached = Attached::None; });
+                m_pronounLetters = int(std::max<qsizetype>(0, typed.size() - base.word.size()));
+                const auto back = qScopeGuard([this] {
+                    m_attached = Attached::None;
+                    m_pronounLetters = 0;
+                });
                 for (const QString& e : regularEndings) found |= funcSearchRegular(lang, e, base.word, true);
             }
             rankAttachedGuesses(lang);

@@ -137,6 +137,9 @@ private:
     // hyphen or an apostrophe, or joined with no sign.
     enum class Attached { None, Marked, Joined };
     Attached m_attached = Attached::None;
+    // The letters of the pronouns so taken off (lo of estabilízalo): the
+    // endings of the form the word stands for explain them too.
+    int m_pronounLetters = 0;
     // The ranks of the guesses made so (as m_guessRank), until they are
     // ranked among those of the word as it is (rankAttachedGuesses).
     QHash<QString, int> m_attachedRank;
