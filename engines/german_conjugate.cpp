@@ -208,21 +208,30 @@ void optionalEOfKonjunktivII(TPersonForms& konj2, const QString& praeteritum)
         return form.size() == stem.size() + ending.size() && form.startsWith(stem) && form.endsWith(ending);
     };
     if (!isStemWith(konj2[1], u"est") || !isStemWith(konj2[4], u"et")) return;
-    konj2[1].insert(stem.size(), QLatin1Char('('));
-    konj2[1].insert(stem.size() + 2, QLatin1Char(')'));
-    konj2[4].insert(stem.size(), QLatin1Char('('));
-    konj2[4].insert(stem.size() + 2, QLatin1Char(')'));
+    set(konj2[1], {stem, u"(e)st"});
+    set(konj2[4], {stem, u"(e)t"});
 }
 
-// expandOptionalE on a form that mostly holds no e that may drop.
-void expandOptionalEInPlace(QString& form)
+// s with the letters A to Z in lower case; s itself, shared, where it has
+// none (most verbs as typed).
+QString lowerAscii(const QString& s)
 {
-    for (const QChar c : QStringView(form)) {
-        if (c == QLatin1Char('(') || c == QLatin1Char('[')) {
-            form = expandOptionalE(form);
-            return;
-        }
+    for (const QChar c : s)
+        if (c.unicode() >= u'A' && c.unicode() <= u'Z') return str::lower(s);
+    return s;
+}
+
+// Whether s begins with prefix, a text in lower case, once its letters A to
+// Z are in lower case.
+bool startsWithAsciiLowered(QStringView s, QStringView prefix)
+{
+    if (s.size() < prefix.size()) return false;
+    for (qsizetype i = 0; i < prefix.size(); ++i) {
+        char16_t c = s[i].unicode();
+        if (c >= u'A' && c <= u'Z') c = char16_t(c + 32);
+        if (c != prefix[i].unicode()) return false;
     }
+    return true;
 }
 
 } // namespace
@@ -450,8 +459,13 @@ bool TGermanEngine::buildClassEN(Analysis& a, bool showHints)
     // A stem or past stem that ends in ie takes no further e: knien (not
     // knieen), schrien (not schrieen), kniend.
     auto collapse = [](QString& form) {
-        const qsizetype i = form.indexOf(QLatin1String("iee"));
-        if (i >= 0) form.remove(i + 2, 1);
+        const QStringView v(form);
+        for (qsizetype i = 0; i + 2 < v.size(); ++i) {
+            if (v[i] == u'i' && v[i + 1] == u'e' && v[i + 2] == u'e') {
+                form.remove(i + 2, 1);
+                return;
+            }
+        }
     };
     // The strong Konjunktiv II keeps the e of all its endings after the ie
     // of the past stem (schriee, schrieest, wir schrieen), unlike the
@@ -830,16 +844,16 @@ const TConjugation& TGermanEngine::conjugate(const TConjugationRequest& request)
     static constexpr std::pair<int, int> marked[] = {
         {slPraesens, 0}, {slKonj1, 0}, {slKonj1, 1}, {slKonj1, 2}, {slKonj2, 1}, {slKonj2, 4},
         {slKonjPerfekt, 1}, {slKonjPlusquamperfekt, 1}, {slKonjPlusquamperfekt, 4}};
-    for (const auto& [slot, person] : marked) expandOptionalEInPlace(FormsGer[slot][person]);
+    for (const auto& [slot, person] : marked) expandOptionalE(FormsGer[slot][person], m_expandBuffer);
     for (QString& form : FormsGer[slImperativ]) {
         qsizetype end = form.size();
         while (end > 0 && form.at(end - 1).unicode() <= 32) --end;
-        form.truncate(end);
+        if (end < form.size()) form.truncate(end);
         qsizetype begin = 0;
         while (begin < form.size() && form.at(begin).unicode() <= 32) ++begin;
         if (begin > 0) form.remove(0, begin);
     }
-    expandOptionalEInPlace(FormsGer[slImperativ][1]);
+    expandOptionalE(FormsGer[slImperativ][1], m_expandBuffer);
     if (r.ok && request.withPattern) r.patternObject = &m_pattern;
     return r;
 }
@@ -872,7 +886,7 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
     // "sich freuen": reflexive; the verb is what follows the first blank.
     for (QString& p : m_result.reflexivePronouns) p.clear();
     QString verb = Verb;
-    m_result.reflexive = str::startsWith(str::lower(str::left(Verb, 5)), QStringLiteral("sich "));
+    m_result.reflexive = startsWithAsciiLowered(Verb, u"sich ");
     if (m_result.reflexive) verb = verb.mid(verb.indexOf(QLatin1Char(' ')) + 1);
 
     // "Rad fahren": the last word is the verb, the words before it its
@@ -883,7 +897,7 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
         if (blank >= 0) ComplementGer = str::trim(verb.left(blank));
         verb = str::trim(verb.mid(blank + 1));
     }
-    a.infinitive = str::lower(verb);
+    a.infinitive = lowerAscii(verb);
     const QString& inf = a.infinitive;
 
     if (m_result.reflexive) {
@@ -1152,7 +1166,11 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
         }
     }
 
-    m_result.principalParts = {inf, FormsGer[slPraeteritum][0], m_result.pastParticiple};
+    // Copied into the parts' own buffers: a part that shared a form's would
+    // make the next conjugation write that form anew.
+    set(m_result.principalParts[0], {inf});
+    set(m_result.principalParts[1], {FormsGer[slPraeteritum][0]});
+    set(m_result.principalParts[2], {m_result.pastParticiple});
 
     const bool konjAlt = settings().konjAltGer;
     const AuxForms& A = aux();

@@ -286,7 +286,9 @@ void TGermanEngine::writeCells(const Cells& cells, int slot, int markRow)
 {
     for (int p = 0; p < PersonCount; ++p) {
         if (cells[p].isNull()) continue;
-        FormsGer[slot][p] = cells[p];
+        // Into the cell's own buffer, which the next conjugation reuses.
+        if (cells[p].isEmpty()) FormsGer[slot][p] = cells[p];
+        else kit::set(FormsGer[slot][p], {cells[p]});
         m_result.irregularMarks[markRow][p] = cells[p] != QLatin1String("-");
     }
 }
