@@ -145,4 +145,9 @@ private:
     const SecondWay* m_second = nullptr;   // while addSecondForms conjugates the second way
     TVerbExtension m_pattern;      // built when the request asks for it
     QString m_expandBuffer;        // expandOptionalE writes the forms it expands here
+    // A cell beside the du imperative may hold an e that may drop ("(e)",
+    // "[e]"): set by every writer of such a marker (the -eln and -ern
+    // class, the Konjunktiv II e, the Konjunktiv of sein as auxiliary, a
+    // model row's cells) and read when the conjugation writes them out.
+    bool m_optionalEInCells = false;
 };

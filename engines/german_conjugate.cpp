@@ -192,24 +192,25 @@ constexpr QStringView frontParts[] = {u"zwangs", u"rück", u"end", u"ehe"};
 // gingst) and after d, t and s sounds (du fändest, du hieltest, du läsest,
 // du säßest); so the Konjunktiv II of weak endings (hättest, brächtest,
 // würdest) keeps it too. The forms are bare: no prefix, particle or pronoun.
-void optionalEOfKonjunktivII(TPersonForms& konj2, const QString& praeteritum)
+bool optionalEOfKonjunktivII(TPersonForms& konj2, const QString& praeteritum)
 {
     const QString& ich = konj2[0];
-    if (ich.size() < 2 || !ich.endsWith(QLatin1Char('e'))) return;
+    if (ich.size() < 2 || !ich.endsWith(QLatin1Char('e'))) return false;
     const QStringView stem = QStringView(ich).chopped(1);
     switch (stem.back().unicode()) {
     case u'd': case u't': case u's': case u'ß': case u'z': case u'x':
-        return;
+        return false;
     default:
         break;
     }
-    if (stem == praeteritum || stem.endsWith(u"ie")) return;
+    if (stem == praeteritum || stem.endsWith(u"ie")) return false;
     auto isStemWith = [&stem](const QString& form, QStringView ending) {
         return form.size() == stem.size() + ending.size() && form.startsWith(stem) && form.endsWith(ending);
     };
-    if (!isStemWith(konj2[1], u"est") || !isStemWith(konj2[4], u"et")) return;
+    if (!isStemWith(konj2[1], u"est") || !isStemWith(konj2[4], u"et")) return false;
     set(konj2[1], {stem, u"(e)st"});
     set(konj2[4], {stem, u"(e)t"});
+    return true;
 }
 
 // s with the letters A to Z in lower case; s itself, shared, where it has
@@ -500,6 +501,7 @@ void TGermanEngine::buildClassELN(Analysis& a, bool el)
     // marker, "samm(e)le" or "wand[e]re", and shows both forms.
     const QStringView head = QStringView(stem).left(stem.size() - 2), tail = QStringView(stem).right(1);
     const QStringView optionalE = el ? QStringView(u"(e)") : QStringView(u"[e]");
+    m_optionalEInCells = true;
     fill(FormsGer[slPraesens], stem, E.praesensN);
     set(FormsGer[slPraesens][0], {head, optionalE, tail, u"e"});
     if (el) m_result.irregularMarks[slPraesens][0] = true;
@@ -583,6 +585,8 @@ void TGermanEngine::buildCompoundTenses(const QString& infinitive)
     const bool konjAlt = settings().konjAltGer;
 
     if (m_passive) {
+        // du seiest, du wärest, ihr wäret: the e may drop (AuxForms).
+        m_optionalEInCells = true;
         const QStringView sein = u" sein", gewesen = u" gewesen", gewesenSein = u" gewesen sein";
         for (int p = 0; p < PersonCount; ++p) {
             set(F[slPraesens][p], {A.seinPraesens[p], C, blank, PP});
@@ -624,6 +628,7 @@ void TGermanEngine::buildCompoundTenses(const QString& infinitive)
         const Endings& auxKonj1 = withSein ? A.seinKonj1 : A.habenKonj1;
         const Endings& auxKonj2 = withSein ? A.seinKonj2 : A.habenKonj2;
         const QStringView auxInf = withSein ? QStringView(u" sein") : QStringView(u" haben");
+        if (withSein) m_optionalEInCells = true;
         for (int p = 0; p < PersonCount; ++p) {
             const QString& P = m_result.reflexivePronouns[p];
             set(out[slPerfekt][p], {auxPraesens[p], P, C, blank, PP});
@@ -766,6 +771,7 @@ const TConjugation& TGermanEngine::conjugate(const TConjugationRequest& request)
     r.patternObject = nullptr;
     m_passive = request.voice == vcPassive;
     m_rowAuxiliary = request.auxiliary;
+    m_optionalEInCells = false;
     r.ok = conjugateVerb(request.verb, request.showErrors, request.showHints, request.masculine, request.withPattern);
     // Two verbs behind one infinitive, or one verb with two conjugations,
     // show both, the first one's forms first. hängen is strong where
@@ -787,7 +793,7 @@ const TConjugation& TGermanEngine::conjugate(const TConjugationRequest& request)
     if (r.ok) {
         using gerindex::Auxiliary;
         struct TwoVerbs {
-            const char16_t* verb;
+            QStringView verb;
             const char* secondVowels;   // the second verb's strong vowels; weak where null
             bool firstPassive;          // the first verb has a passive
             bool reflexiveSecond;       // the reflexive verb is the second alone (sich scheren: scherte sich)
@@ -841,10 +847,13 @@ const TConjugation& TGermanEngine::conjugate(const TConjugationRequest& request)
     // stands in these cells alone: ich of the present, ich, du and er of
     // Konjunktiv I, du and ihr of Konjunktiv II and of the compound tenses
     // built with sein (du wärst gegangen, wärest gegangen), the du imperative.
+    // The du imperative is read whatever the verb; the others only where a
+    // marker was written (m_optionalEInCells).
     static constexpr std::pair<int, int> marked[] = {
         {slPraesens, 0}, {slKonj1, 0}, {slKonj1, 1}, {slKonj1, 2}, {slKonj2, 1}, {slKonj2, 4},
         {slKonjPerfekt, 1}, {slKonjPlusquamperfekt, 1}, {slKonjPlusquamperfekt, 4}};
-    for (const auto& [slot, person] : marked) expandOptionalE(FormsGer[slot][person], m_expandBuffer);
+    if (m_optionalEInCells)
+        for (const auto& [slot, person] : marked) expandOptionalE(FormsGer[slot][person], m_expandBuffer);
     for (QString& form : FormsGer[slImperativ]) {
         qsizetype end = form.size();
         while (end > 0 && form.at(end - 1).unicode() <= 32) --end;
@@ -1131,7 +1140,7 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
         if (ShowErrors) kit::showNotConjugable(messageWords, verbSource(), inf);
         return false;
     }
-    optionalEOfKonjunktivII(FormsGer[slKonj2], FormsGer[slPraeteritum][0]);
+    if (optionalEOfKonjunktivII(FormsGer[slKonj2], FormsGer[slPraeteritum][0])) m_optionalEInCells = true;
 
     // zwangs-, rück- and end- never stand alone (frontParts): before a weak
     // verb too they stay in front of every form, and the participle takes
