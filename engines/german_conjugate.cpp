@@ -621,33 +621,38 @@ void TGermanEngine::buildCompoundTenses(const QString& infinitive)
 
     // The active forms with one auxiliary; a verb that takes both shows
     // both, the commoner first (ist geschmolzen, hat geschmolzen; hat
-    // gezogen, ist gezogen).
-    auto activeForms = [&](bool withSein, std::array<TPersonForms, SlotCountGer>& out) {
-        const Endings& auxPraesens = withSein ? A.seinPraesens : A.habenPraesens;
-        const Endings& auxPraeteritum = withSein ? A.seinPraeteritum : A.habenPraeteritum;
-        const Endings& auxKonj1 = withSein ? A.seinKonj1 : A.habenKonj1;
-        const Endings& auxKonj2 = withSein ? A.seinKonj2 : A.habenKonj2;
+    // gezogen, ist gezogen), each cell written once with both.
+    struct Compound {
+        int slot;
+        QStringView lead, tail;   // the auxiliary's form before the participle, the infinitive after it
+    };
+    using Compounds = std::array<Compound, 7>;
+    auto compounds = [&](bool withSein, int p) {
         const QStringView auxInf = withSein ? QStringView(u" sein") : QStringView(u" haben");
-        if (withSein) m_optionalEInCells = true;
-        for (int p = 0; p < PersonCount; ++p) {
-            const QString& P = m_result.reflexivePronouns[p];
-            set(out[slPerfekt][p], {auxPraesens[p], P, C, blank, PP});
-            set(out[slPlusquamperfekt][p], {auxPraeteritum[p], P, C, blank, PP});
-            set(out[slFutur2][p], {A.werdenPraesens[p], P, C, blank, PP, auxInf});
-            if (konjAlt) set(out[slKonjPerfekt][p], {A.moegenKonj1[p], P, C, blank, PP, auxInf});
-            else set(out[slKonjPerfekt][p], {auxKonj1[p], P, C, blank, PP});
-            set(out[slKonjPlusquamperfekt][p], {auxKonj2[p], P, C, blank, PP});
-            set(out[slKonjFutur2][p], {A.werdenKonj1[p], P, C, blank, PP, auxInf});
-            set(out[slKonditional2][p], {A.werdenKonj2[p], P, C, blank, PP, auxInf});
-        }
+        const Endings& konj1 = withSein ? A.seinKonj1 : A.habenKonj1;
+        return Compounds{{{slPerfekt, withSein ? A.seinPraesens[p] : A.habenPraesens[p], {}},
+                          {slPlusquamperfekt, withSein ? A.seinPraeteritum[p] : A.habenPraeteritum[p], {}},
+                          {slFutur2, A.werdenPraesens[p], auxInf},
+                          konjAlt ? Compound{slKonjPerfekt, A.moegenKonj1[p], auxInf} : Compound{slKonjPerfekt, konj1[p], {}},
+                          {slKonjPlusquamperfekt, withSein ? A.seinKonj2[p] : A.habenKonj2[p], {}},
+                          {slKonjFutur2, A.werdenKonj1[p], auxInf},
+                          {slKonditional2, A.werdenKonj2[p], auxInf}}};
     };
     const bool withSein = m_result.auxiliary.startsWith(QLatin1String("sein"));
-    activeForms(withSein, F);
-    if (m_otherToo) {
-        std::array<TPersonForms, SlotCountGer> other;
-        activeForms(!withSein, other);
-        for (int slot : {slPerfekt, slPlusquamperfekt, slFutur2, slKonjPerfekt, slKonjPlusquamperfekt, slKonjFutur2, slKonditional2})
-            for (int p = 0; p < PersonCount; ++p) F[slot][p] += QStringLiteral(", ") + other[slot][p];
+    // du seiest, du wärest, ihr wäret: the e may drop (AuxForms).
+    if (withSein || m_otherToo) m_optionalEInCells = true;
+    for (int p = 0; p < PersonCount; ++p) {
+        const QStringView P = m_result.reflexivePronouns[p];
+        const Compounds first = compounds(withSein, p);
+        if (!m_otherToo) {
+            for (const Compound& c : first) set(F[c.slot][p], {c.lead, P, C, blank, PP, c.tail});
+            continue;
+        }
+        const Compounds second = compounds(!withSein, p);
+        for (size_t i = 0; i < first.size(); ++i) {
+            const Compound &c = first[i], &d = second[i];
+            set(F[c.slot][p], {c.lead, P, C, blank, PP, c.tail, u", ", d.lead, P, C, blank, PP, d.tail});
+        }
     }
     for (int p = 0; p < PersonCount; ++p) {
         const QString& P = m_result.reflexivePronouns[p];
