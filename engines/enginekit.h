@@ -69,6 +69,7 @@ inline void set(QString& s, std::initializer_list<QStringView> parts)
     }
 }
 
+
 // s := the empty string, keeping an unshared buffer for the next form.
 inline void empty(QString& s)
 {

@@ -147,7 +147,8 @@ private:
     QString m_expandBuffer;        // expandOptionalE writes the forms it expands here
     // A cell beside the du imperative may hold an e that may drop ("(e)",
     // "[e]"): set by every writer of such a marker (the -eln and -ern
-    // class, the Konjunktiv II e, the Konjunktiv of sein as auxiliary, a
-    // model row's cells) and read when the conjugation writes them out.
+    // class, the Konjunktiv II e, a model row's cells), cleared by the
+    // passive, which writes those cells anew, and read when the conjugation
+    // writes the markers out.
     bool m_optionalEInCells = false;
 };

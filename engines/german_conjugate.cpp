@@ -12,6 +12,7 @@
 #include "engines/german_index.h"
 
 #include <algorithm>
+#include <array>
 
 #include <climits>
 #include "engines/kit_messages.h"
@@ -42,11 +43,15 @@ struct AuxForms {
                          QStringLiteral("sind "), QStringLiteral("seid "), QStringLiteral("sind ")};
     Endings seinPraeteritum{QStringLiteral("war "), QStringLiteral("warst "), QStringLiteral("war "),
                             QStringLiteral("waren "), QStringLiteral("wart "), QStringLiteral("waren ")};
-    // The e of du seiest, du wärest, ihr wäret may drop (see optionalEOfKonjunktivII).
-    Endings seinKonj1{QStringLiteral("sei "), QStringLiteral("sei(e)st "), QStringLiteral("sei "),
+    // The e of du seiest, du wärest, ihr wäret may drop (see
+    // optionalEOfKonjunktivII): the short form first, the long one beside it
+    // (Long, empty in the other persons).
+    Endings seinKonj1{QStringLiteral("sei "), QStringLiteral("seist "), QStringLiteral("sei "),
                       QStringLiteral("seien "), QStringLiteral("seiet "), QStringLiteral("seien ")};
-    Endings seinKonj2{QStringLiteral("wäre "), QStringLiteral("wär(e)st "), QStringLiteral("wäre "),
-                      QStringLiteral("wären "), QStringLiteral("wär(e)t "), QStringLiteral("wären ")};
+    Endings seinKonj1Long{QString(), QStringLiteral("seiest "), QString(), QString(), QString(), QString()};
+    Endings seinKonj2{QStringLiteral("wäre "), QStringLiteral("wärst "), QStringLiteral("wäre "),
+                      QStringLiteral("wären "), QStringLiteral("wärt "), QStringLiteral("wären ")};
+    Endings seinKonj2Long{QString(), QStringLiteral("wärest "), QString(), QString(), QStringLiteral("wäret "), QString()};
     Endings werdenPraesens{QStringLiteral("werde "), QStringLiteral("wirst "), QStringLiteral("wird "),
                            QStringLiteral("werden "), QStringLiteral("werdet "), QStringLiteral("werden ")};
     Endings werdenKonj1{QStringLiteral("werde "), QStringLiteral("werdest "), QStringLiteral("werde "),
@@ -585,9 +590,14 @@ void TGermanEngine::buildCompoundTenses(const QString& infinitive)
     const bool konjAlt = settings().konjAltGer;
 
     if (m_passive) {
-        // du seiest, du wärest, ihr wäret: the e may drop (AuxForms).
-        m_optionalEInCells = true;
+        // Every cell that may hold an e that may drop is written anew here,
+        // with none (the long forms of sein written out beside the short).
+        m_optionalEInCells = false;
         const QStringView sein = u" sein", gewesen = u" gewesen", gewesenSein = u" gewesen sein";
+        auto withLong = [&](QString& cell, const Endings& lead, const Endings& longLead, int p, QStringView tail) {
+            if (longLead[p].isEmpty()) set(cell, {lead[p], C, blank, PP, tail});
+            else set(cell, {lead[p], C, blank, PP, tail, u", ", longLead[p], C, blank, PP, tail});
+        };
         for (int p = 0; p < PersonCount; ++p) {
             set(F[slPraesens][p], {A.seinPraesens[p], C, blank, PP});
             set(F[slPraeteritum][p], {A.seinPraeteritum[p], C, blank, PP});
@@ -600,11 +610,11 @@ void TGermanEngine::buildCompoundTenses(const QString& infinitive)
                 set(F[slKonj2][p], {A.werdenKonj2[p], C, blank, PP, sein});
                 set(F[slKonjPerfekt][p], {A.moegenKonj1[p], C, blank, PP, gewesenSein});
             } else {
-                set(F[slKonj1][p], {A.seinKonj1[p], C, blank, PP});
-                set(F[slKonj2][p], {A.seinKonj2[p], C, blank, PP});
-                set(F[slKonjPerfekt][p], {A.seinKonj1[p], C, blank, PP, gewesen});
+                withLong(F[slKonj1][p], A.seinKonj1, A.seinKonj1Long, p, {});
+                withLong(F[slKonj2][p], A.seinKonj2, A.seinKonj2Long, p, {});
+                withLong(F[slKonjPerfekt][p], A.seinKonj1, A.seinKonj1Long, p, gewesen);
             }
-            set(F[slKonjPlusquamperfekt][p], {A.seinKonj2[p], C, blank, PP, gewesen});
+            withLong(F[slKonjPlusquamperfekt][p], A.seinKonj2, A.seinKonj2Long, p, gewesen);
             set(F[slKonjFutur1][p], {A.werdenKonj1[p], C, blank, PP, sein});
             set(F[slKonjFutur2][p], {A.werdenKonj1[p], C, blank, PP, gewesenSein});
             set(F[slKonditional1][p], {A.werdenKonj2[p], C, blank, PP, sein});
@@ -624,34 +634,49 @@ void TGermanEngine::buildCompoundTenses(const QString& infinitive)
     // gezogen, ist gezogen), each cell written once with both.
     struct Compound {
         int slot;
-        QStringView lead, tail;   // the auxiliary's form before the participle, the infinitive after it
+        QStringView lead, longLead, tail;   // the auxiliary's forms before the participle, the infinitive after it
     };
     using Compounds = std::array<Compound, 7>;
     auto compounds = [&](bool withSein, int p) {
         const QStringView auxInf = withSein ? QStringView(u" sein") : QStringView(u" haben");
-        const Endings& konj1 = withSein ? A.seinKonj1 : A.habenKonj1;
-        return Compounds{{{slPerfekt, withSein ? A.seinPraesens[p] : A.habenPraesens[p], {}},
-                          {slPlusquamperfekt, withSein ? A.seinPraeteritum[p] : A.habenPraeteritum[p], {}},
-                          {slFutur2, A.werdenPraesens[p], auxInf},
-                          konjAlt ? Compound{slKonjPerfekt, A.moegenKonj1[p], auxInf} : Compound{slKonjPerfekt, konj1[p], {}},
-                          {slKonjPlusquamperfekt, withSein ? A.seinKonj2[p] : A.habenKonj2[p], {}},
-                          {slKonjFutur2, A.werdenKonj1[p], auxInf},
-                          {slKonditional2, A.werdenKonj2[p], auxInf}}};
+        const QStringView konj1 = withSein ? A.seinKonj1[p] : A.habenKonj1[p];
+        const QStringView konj1Long = withSein ? A.seinKonj1Long[p] : QStringView();
+        const QStringView konj2 = withSein ? A.seinKonj2[p] : A.habenKonj2[p];
+        const QStringView konj2Long = withSein ? A.seinKonj2Long[p] : QStringView();
+        return Compounds{{{slPerfekt, withSein ? A.seinPraesens[p] : A.habenPraesens[p], {}, {}},
+                          {slPlusquamperfekt, withSein ? A.seinPraeteritum[p] : A.habenPraeteritum[p], {}, {}},
+                          {slFutur2, A.werdenPraesens[p], {}, auxInf},
+                          konjAlt ? Compound{slKonjPerfekt, A.moegenKonj1[p], {}, auxInf} : Compound{slKonjPerfekt, konj1, konj1Long, {}},
+                          {slKonjPlusquamperfekt, konj2, konj2Long, {}},
+                          {slKonjFutur2, A.werdenKonj1[p], {}, auxInf},
+                          {slKonditional2, A.werdenKonj2[p], {}, auxInf}}};
     };
     const bool withSein = m_result.auxiliary.startsWith(QLatin1String("sein"));
-    // du seiest, du wärest, ihr wäret: the e may drop (AuxForms).
-    if (withSein || m_otherToo) m_optionalEInCells = true;
+    // A cell is "lead P C PP tail", and beside it the same with the long
+    // lead where there is one (du seist gegangen, seiest gegangen), then the
+    // other auxiliary's where the verb takes both; only sein has a long one.
     for (int p = 0; p < PersonCount; ++p) {
         const QStringView P = m_result.reflexivePronouns[p];
         const Compounds first = compounds(withSein, p);
         if (!m_otherToo) {
-            for (const Compound& c : first) set(F[c.slot][p], {c.lead, P, C, blank, PP, c.tail});
+            for (const Compound& c : first) {
+                if (c.longLead.isEmpty()) set(F[c.slot][p], {c.lead, P, C, blank, PP, c.tail});
+                else set(F[c.slot][p], {c.lead, P, C, blank, PP, c.tail, u", ", c.longLead, P, C, blank, PP, c.tail});
+            }
             continue;
         }
         const Compounds second = compounds(!withSein, p);
         for (size_t i = 0; i < first.size(); ++i) {
             const Compound &c = first[i], &d = second[i];
-            set(F[c.slot][p], {c.lead, P, C, blank, PP, c.tail, u", ", d.lead, P, C, blank, PP, d.tail});
+            QString& cell = F[c.slot][p];
+            if (!c.longLead.isEmpty())
+                set(cell, {c.lead, P, C, blank, PP, c.tail, u", ", c.longLead, P, C, blank, PP, c.tail, u", ",
+                           d.lead, P, C, blank, PP, d.tail});
+            else if (!d.longLead.isEmpty())
+                set(cell, {c.lead, P, C, blank, PP, c.tail, u", ", d.lead, P, C, blank, PP, d.tail, u", ",
+                           d.longLead, P, C, blank, PP, d.tail});
+            else
+                set(cell, {c.lead, P, C, blank, PP, c.tail, u", ", d.lead, P, C, blank, PP, d.tail});
         }
     }
     for (int p = 0; p < PersonCount; ++p) {
@@ -850,13 +875,12 @@ const TConjugation& TGermanEngine::conjugate(const TConjugationRequest& request)
     }
     // The forms as shown: an e that may drop written out as both forms. It
     // stands in these cells alone: ich of the present, ich, du and er of
-    // Konjunktiv I, du and ihr of Konjunktiv II and of the compound tenses
-    // built with sein (du wärst gegangen, wärest gegangen), the du imperative.
-    // The du imperative is read whatever the verb; the others only where a
-    // marker was written (m_optionalEInCells).
+    // Konjunktiv I, du and ihr of Konjunktiv II, the du imperative (the
+    // compound tenses built with sein write theirs out at once: du wärst
+    // gegangen, wärest gegangen). The du imperative is read whatever the
+    // verb; the others only where a marker was written (m_optionalEInCells).
     static constexpr std::pair<int, int> marked[] = {
-        {slPraesens, 0}, {slKonj1, 0}, {slKonj1, 1}, {slKonj1, 2}, {slKonj2, 1}, {slKonj2, 4},
-        {slKonjPerfekt, 1}, {slKonjPlusquamperfekt, 1}, {slKonjPlusquamperfekt, 4}};
+        {slPraesens, 0}, {slKonj1, 0}, {slKonj1, 1}, {slKonj1, 2}, {slKonj2, 1}, {slKonj2, 4}};
     if (m_optionalEInCells)
         for (const auto& [slot, person] : marked) expandOptionalE(FormsGer[slot][person], m_expandBuffer);
     for (QString& form : FormsGer[slImperativ]) {
