@@ -218,16 +218,52 @@ TRowAuxiliary auxiliaryOfRow(TLanguage lang, const QStringList& row)
     return be ? TRowAuxiliary::Be : TRowAuxiliary::Have;
 }
 
+namespace {
+// A list listHoldsVerb reads, as a set of its comparable entries, built again
+// when the list was loaded or replaced since: the Latin engine asks one on
+// every conjugation.
+struct HeldList {
+    TLanguage lang = lgGer;
+    QString header;
+    qsizetype section = -1;
+    QStringList list;   // the list the set was built from
+    ComparableSet set;
+    bool built = false;
+};
+
+const ComparableSet* heldList(TLanguage lang, const QString& header)
+{
+    static std::vector<HeldList> all;   // one for each list asked, a handful
+    auto it = std::find_if(all.begin(), all.end(), [&](const HeldList& x) { return x.lang == lang && x.header == header; });
+    if (it == all.end()) {
+        HeldList h;
+        h.lang = lang;
+        h.header = header;
+        all.push_back(std::move(h));
+        it = all.end() - 1;
+    }
+    HeldList& h = *it;
+    const QStringList& headers = settingsSectionHeaders(lang);
+    if (h.section < 0 || h.section >= headers.size() || headers[h.section] != header) h.section = headers.indexOf(header);
+    if (h.section < 0) return nullptr;
+    const QStringList& list = sectionList(lang, int(h.section));
+    if (!h.built || !h.list.isSharedWith(list)) {
+        h.list = list;
+        h.set.clear();
+        for (const QString& entry : list) h.set.insert(comparable(entry));
+        h.built = true;
+    }
+    return &h.set;
+}
+} // namespace
+
 bool listHoldsVerb(TLanguage lang, const QString& header, QStringView verb)
 {
     if (lang < 0 || lang >= LanguageCount) return false;
-    const qsizetype section = settingsSectionHeaders(lang).indexOf(header);
-    if (section < 0) return false;
-    const QString typed = comparable(verb);
-    if (typed.isEmpty()) return false;
-    for (const QString& entry : sectionList(lang, int(section)))
-        if (comparable(entry) == typed) return true;
-    return false;
+    const ComparableSet* held = heldList(lang, header);
+    if (!held) return false;
+    auto holds = [held](QStringView typed) { return !typed.isEmpty() && held->contains(typed); };
+    return isComparable(verb) ? holds(verb) : holds(comparable(verb));
 }
 
 void keepThirdPersons(TPersonForms& forms, std::array<bool, PersonCount>* marks)
