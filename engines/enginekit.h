@@ -45,13 +45,30 @@ inline void set(QString& s, std::initializer_list<QStringView> parts)
     }
     if (!s.isDetached()) s = QString();
     if (s.size() != n) s.resize(n);
-    QChar* out = s.data();
+    char* out = reinterpret_cast<char*>(s.data());
     for (QStringView p : parts) {
-        const qsizetype m = p.size();
-        if (m > 0) std::memcpy(static_cast<void*>(out), p.data(), size_t(m) * sizeof(QChar));
+        // Most parts are an ending or a word of a few letters: two
+        // overlapping moves of a fixed size copy them without a call.
+        const size_t m = size_t(p.size()) * sizeof(QChar);
+        const char* in = reinterpret_cast<const char*>(p.data());
+        auto two = [&](auto chunk) {
+            constexpr size_t k = sizeof(chunk);
+            decltype(chunk) a, b;
+            std::memcpy(&a, in, k);
+            std::memcpy(&b, in + m - k, k);
+            std::memcpy(out, &a, k);
+            std::memcpy(out + m - k, &b, k);
+        };
+        struct Bytes16 { std::uint64_t lo, hi; };
+        if (m > 32) std::memcpy(out, in, m);
+        else if (m >= 16) two(Bytes16{});
+        else if (m >= 8) two(std::uint64_t{});
+        else if (m >= 4) two(std::uint32_t{});
+        else if (m == 2) std::memcpy(out, in, 2);
         out += m;
     }
 }
+
 
 // s := the empty string, keeping an unshared buffer for the next form.
 inline void empty(QString& s)

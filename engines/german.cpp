@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <cstring>
 
 TGermanData& germanData()
 {
@@ -123,50 +124,58 @@ int slotOf(TMode mode, TTense tense)
 // with the e is the commoner, as "wandere, wandre" (so too the ich form of
 // the present and Konjunktiv I of the -eln and -ern verbs: ich wandere,
 // wandre).
+
+// Where the first marker of an e that may drop stands in d[from, to): the
+// index of its bracket, or -1.
+qsizetype optionalEAt(const char16_t* d, qsizetype from, qsizetype to)
+{
+    for (qsizetype i = from; i + 2 < to; ++i) {
+        const char16_t c = d[i];
+        if ((c == u'(' || c == u'[') && d[i + 1] == u'e' && d[i + 2] == (c == u'(' ? u')' : u']')) return i;
+    }
+    return -1;
+}
 } // namespace
 
-QString expandOptionalE(const QString& form)
+void expandOptionalE(QString& form, QString& scratch)
 {
-    // One pass over each part: most forms hold no marker, and a form of
-    // two readings holds one in each ("überleg(e), leg(e) über").
-    const QStringView whole(form);
-    qsizetype at = -1;
-    bool longFirst = false;
-    for (qsizetype i = 0; i + 2 < whole.size(); ++i) {
-        const char16_t c = whole[i].unicode();
-        if ((c == u'(' || c == u'[') && whole[i + 1] == QLatin1Char('e') && whole[i + 2] == QLatin1Char(c == u'(' ? ')' : ']')) {
-            at = i;
-            longFirst = c == u'[';
-            break;
+    // Most forms hold no marker: they are read once and left as they are.
+    const qsizetype n = form.size();
+    const char16_t* d = reinterpret_cast<const char16_t*>(form.constData());
+    if (optionalEAt(d, 0, n) < 0) return;
+    // Each part between the separators ", " writes out its first marker: a
+    // form of two readings holds one in each ("überleg(e), leg(e) über").
+    // A part of m letters becomes 2m - 3, so twice the form is room enough.
+    scratch.resize(2 * n);
+    char16_t* const start = reinterpret_cast<char16_t*>(scratch.data());
+    char16_t* w = start;
+    auto copy = [&w, d](qsizetype from, qsizetype to) {
+        if (to <= from) return;
+        std::memcpy(static_cast<void*>(w), d + from, size_t(to - from) * sizeof(char16_t));
+        w += to - from;
+    };
+    for (qsizetype begin = 0;;) {
+        qsizetype end = begin;
+        while (end + 1 < n && !(d[end] == u',' && d[end + 1] == u' ')) ++end;
+        if (end + 1 >= n) end = n;
+        const qsizetype at = optionalEAt(d, begin, end);
+        if (at < 0) {
+            copy(begin, end);
+        } else {
+            auto shortForm = [&] { copy(begin, at); copy(at + 3, end); };
+            auto longForm = [&] { copy(begin, at); *w++ = u'e'; copy(at + 3, end); };
+            const bool longFirst = d[at] == u'[';
+            longFirst ? longForm() : shortForm();
+            *w++ = u',';
+            *w++ = u' ';
+            longFirst ? shortForm() : longForm();
         }
+        if (end == n) break;
+        *w++ = u',';
+        *w++ = u' ';
+        begin = end + 2;
     }
-    if (at < 0) return form;
-    // The part that holds the marker, between the separators around it.
-    const qsizetype begin = [&] {
-        const qsizetype comma = whole.left(at).lastIndexOf(u", ");
-        return comma < 0 ? 0 : comma + 2;
-    }();
-    qsizetype end = whole.indexOf(u", ", at);
-    if (end < 0) end = whole.size();
-    const QStringView part = whole.mid(begin, end - begin);
-    const qsizetype e = at - begin;
-    QString out;
-    out.reserve(form.size() + part.size() + 2);
-    out.append(whole.left(begin));
-    auto shortForm = [&] { out.append(part.left(e)).append(part.mid(e + 3)); };
-    auto longForm = [&] { out.append(part.left(e)).append(QLatin1Char('e')).append(part.mid(e + 3)); };
-    if (longFirst) {
-        longForm();
-        out.append(u", ");
-        shortForm();
-    } else {
-        shortForm();
-        out.append(u", ");
-        longForm();
-    }
-    // The parts behind it may hold a marker of their own.
-    if (end < whole.size()) out.append(expandOptionalE(whole.mid(end).toString()));
-    return out;
+    kit::set(form, {QStringView(start, w - start)});
 }
 
 QString TGermanEngine::form(TMode Mode, TTense Tense, TPerson Person) const

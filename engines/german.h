@@ -82,8 +82,9 @@ struct Analysis;
 // the flags and the spelling rules are written into the result as the
 // conjugation goes; the forms table and the parts of the verb stay here.
 // A form with an e that may drop ("samm(e)le", "wand[e]re") written out as
-// its two forms, the commoner first ("sammle, sammele", "wandere, wandre").
-QString expandOptionalE(const QString& form);
+// its two forms, the commoner first ("sammle, sammele", "wandere, wandre"),
+// written through scratch, a buffer kept for the purpose.
+void expandOptionalE(QString& form, QString& scratch);
 
 class TGermanEngine final : public TEngine {
 public:
@@ -143,4 +144,11 @@ private:
     TRowAuxiliary m_rowAuxiliary = TRowAuxiliary::OfVerb;   // the request's, for a verb of both
     const SecondWay* m_second = nullptr;   // while addSecondForms conjugates the second way
     TVerbExtension m_pattern;      // built when the request asks for it
+    QString m_expandBuffer;        // expandOptionalE writes the forms it expands here
+    // A cell beside the du imperative may hold an e that may drop ("(e)",
+    // "[e]"): set by every writer of such a marker (the -eln and -ern
+    // class, the Konjunktiv II e, a model row's cells), cleared by the
+    // passive, which writes those cells anew, and read when the conjugation
+    // writes the markers out.
+    bool m_optionalEInCells = false;
 };

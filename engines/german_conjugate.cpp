@@ -12,6 +12,7 @@
 #include "engines/german_index.h"
 
 #include <algorithm>
+#include <array>
 
 #include <climits>
 #include "engines/kit_messages.h"
@@ -42,11 +43,15 @@ struct AuxForms {
                          QStringLiteral("sind "), QStringLiteral("seid "), QStringLiteral("sind ")};
     Endings seinPraeteritum{QStringLiteral("war "), QStringLiteral("warst "), QStringLiteral("war "),
                             QStringLiteral("waren "), QStringLiteral("wart "), QStringLiteral("waren ")};
-    // The e of du seiest, du wärest, ihr wäret may drop (see optionalEOfKonjunktivII).
-    Endings seinKonj1{QStringLiteral("sei "), QStringLiteral("sei(e)st "), QStringLiteral("sei "),
+    // The e of du seiest, du wärest, ihr wäret may drop (see
+    // optionalEOfKonjunktivII): the short form first, the long one beside it
+    // (Long, empty in the other persons).
+    Endings seinKonj1{QStringLiteral("sei "), QStringLiteral("seist "), QStringLiteral("sei "),
                       QStringLiteral("seien "), QStringLiteral("seiet "), QStringLiteral("seien ")};
-    Endings seinKonj2{QStringLiteral("wäre "), QStringLiteral("wär(e)st "), QStringLiteral("wäre "),
-                      QStringLiteral("wären "), QStringLiteral("wär(e)t "), QStringLiteral("wären ")};
+    Endings seinKonj1Long{QString(), QStringLiteral("seiest "), QString(), QString(), QString(), QString()};
+    Endings seinKonj2{QStringLiteral("wäre "), QStringLiteral("wärst "), QStringLiteral("wäre "),
+                      QStringLiteral("wären "), QStringLiteral("wärt "), QStringLiteral("wären ")};
+    Endings seinKonj2Long{QString(), QStringLiteral("wärest "), QString(), QString(), QStringLiteral("wäret "), QString()};
     Endings werdenPraesens{QStringLiteral("werde "), QStringLiteral("wirst "), QStringLiteral("wird "),
                            QStringLiteral("werden "), QStringLiteral("werdet "), QStringLiteral("werden ")};
     Endings werdenKonj1{QStringLiteral("werde "), QStringLiteral("werdest "), QStringLiteral("werde "),
@@ -192,37 +197,47 @@ constexpr QStringView frontParts[] = {u"zwangs", u"rück", u"end", u"ehe"};
 // gingst) and after d, t and s sounds (du fändest, du hieltest, du läsest,
 // du säßest); so the Konjunktiv II of weak endings (hättest, brächtest,
 // würdest) keeps it too. The forms are bare: no prefix, particle or pronoun.
-void optionalEOfKonjunktivII(TPersonForms& konj2, const QString& praeteritum)
+bool optionalEOfKonjunktivII(TPersonForms& konj2, const QString& praeteritum)
 {
     const QString& ich = konj2[0];
-    if (ich.size() < 2 || !ich.endsWith(QLatin1Char('e'))) return;
+    if (ich.size() < 2 || !ich.endsWith(QLatin1Char('e'))) return false;
     const QStringView stem = QStringView(ich).chopped(1);
     switch (stem.back().unicode()) {
     case u'd': case u't': case u's': case u'ß': case u'z': case u'x':
-        return;
+        return false;
     default:
         break;
     }
-    if (stem == praeteritum || stem.endsWith(u"ie")) return;
+    if (stem == praeteritum || stem.endsWith(u"ie")) return false;
     auto isStemWith = [&stem](const QString& form, QStringView ending) {
         return form.size() == stem.size() + ending.size() && form.startsWith(stem) && form.endsWith(ending);
     };
-    if (!isStemWith(konj2[1], u"est") || !isStemWith(konj2[4], u"et")) return;
-    konj2[1].insert(stem.size(), QLatin1Char('('));
-    konj2[1].insert(stem.size() + 2, QLatin1Char(')'));
-    konj2[4].insert(stem.size(), QLatin1Char('('));
-    konj2[4].insert(stem.size() + 2, QLatin1Char(')'));
+    if (!isStemWith(konj2[1], u"est") || !isStemWith(konj2[4], u"et")) return false;
+    set(konj2[1], {stem, u"(e)st"});
+    set(konj2[4], {stem, u"(e)t"});
+    return true;
 }
 
-// expandOptionalE on a form that mostly holds no e that may drop.
-void expandOptionalEInPlace(QString& form)
+// s with the letters A to Z in lower case; s itself, shared, where it has
+// none (most verbs as typed).
+QString lowerAscii(const QString& s)
 {
-    for (const QChar c : QStringView(form)) {
-        if (c == QLatin1Char('(') || c == QLatin1Char('[')) {
-            form = expandOptionalE(form);
-            return;
-        }
+    for (const QChar c : s)
+        if (c.unicode() >= u'A' && c.unicode() <= u'Z') return str::lower(s);
+    return s;
+}
+
+// Whether s begins with prefix, a text in lower case, once its letters A to
+// Z are in lower case.
+bool startsWithAsciiLowered(QStringView s, QStringView prefix)
+{
+    if (s.size() < prefix.size()) return false;
+    for (qsizetype i = 0; i < prefix.size(); ++i) {
+        char16_t c = s[i].unicode();
+        if (c >= u'A' && c <= u'Z') c = char16_t(c + 32);
+        if (c != prefix[i].unicode()) return false;
     }
+    return true;
 }
 
 } // namespace
@@ -450,8 +465,13 @@ bool TGermanEngine::buildClassEN(Analysis& a, bool showHints)
     // A stem or past stem that ends in ie takes no further e: knien (not
     // knieen), schrien (not schrieen), kniend.
     auto collapse = [](QString& form) {
-        const qsizetype i = form.indexOf(QLatin1String("iee"));
-        if (i >= 0) form.remove(i + 2, 1);
+        const QStringView v(form);
+        for (qsizetype i = 0; i + 2 < v.size(); ++i) {
+            if (v[i] == u'i' && v[i + 1] == u'e' && v[i + 2] == u'e') {
+                form.remove(i + 2, 1);
+                return;
+            }
+        }
     };
     // The strong Konjunktiv II keeps the e of all its endings after the ie
     // of the past stem (schriee, schrieest, wir schrieen), unlike the
@@ -486,6 +506,7 @@ void TGermanEngine::buildClassELN(Analysis& a, bool el)
     // marker, "samm(e)le" or "wand[e]re", and shows both forms.
     const QStringView head = QStringView(stem).left(stem.size() - 2), tail = QStringView(stem).right(1);
     const QStringView optionalE = el ? QStringView(u"(e)") : QStringView(u"[e]");
+    m_optionalEInCells = true;
     fill(FormsGer[slPraesens], stem, E.praesensN);
     set(FormsGer[slPraesens][0], {head, optionalE, tail, u"e"});
     if (el) m_result.irregularMarks[slPraesens][0] = true;
@@ -569,7 +590,14 @@ void TGermanEngine::buildCompoundTenses(const QString& infinitive)
     const bool konjAlt = settings().konjAltGer;
 
     if (m_passive) {
+        // Every cell that may hold an e that may drop is written anew here,
+        // with none (the long forms of sein written out beside the short).
+        m_optionalEInCells = false;
         const QStringView sein = u" sein", gewesen = u" gewesen", gewesenSein = u" gewesen sein";
+        auto withLong = [&](QString& cell, const Endings& lead, const Endings& longLead, int p, QStringView tail) {
+            if (longLead[p].isEmpty()) set(cell, {lead[p], C, blank, PP, tail});
+            else set(cell, {lead[p], C, blank, PP, tail, u", ", longLead[p], C, blank, PP, tail});
+        };
         for (int p = 0; p < PersonCount; ++p) {
             set(F[slPraesens][p], {A.seinPraesens[p], C, blank, PP});
             set(F[slPraeteritum][p], {A.seinPraeteritum[p], C, blank, PP});
@@ -582,11 +610,11 @@ void TGermanEngine::buildCompoundTenses(const QString& infinitive)
                 set(F[slKonj2][p], {A.werdenKonj2[p], C, blank, PP, sein});
                 set(F[slKonjPerfekt][p], {A.moegenKonj1[p], C, blank, PP, gewesenSein});
             } else {
-                set(F[slKonj1][p], {A.seinKonj1[p], C, blank, PP});
-                set(F[slKonj2][p], {A.seinKonj2[p], C, blank, PP});
-                set(F[slKonjPerfekt][p], {A.seinKonj1[p], C, blank, PP, gewesen});
+                withLong(F[slKonj1][p], A.seinKonj1, A.seinKonj1Long, p, {});
+                withLong(F[slKonj2][p], A.seinKonj2, A.seinKonj2Long, p, {});
+                withLong(F[slKonjPerfekt][p], A.seinKonj1, A.seinKonj1Long, p, gewesen);
             }
-            set(F[slKonjPlusquamperfekt][p], {A.seinKonj2[p], C, blank, PP, gewesen});
+            withLong(F[slKonjPlusquamperfekt][p], A.seinKonj2, A.seinKonj2Long, p, gewesen);
             set(F[slKonjFutur1][p], {A.werdenKonj1[p], C, blank, PP, sein});
             set(F[slKonjFutur2][p], {A.werdenKonj1[p], C, blank, PP, gewesenSein});
             set(F[slKonditional1][p], {A.werdenKonj2[p], C, blank, PP, sein});
@@ -603,32 +631,53 @@ void TGermanEngine::buildCompoundTenses(const QString& infinitive)
 
     // The active forms with one auxiliary; a verb that takes both shows
     // both, the commoner first (ist geschmolzen, hat geschmolzen; hat
-    // gezogen, ist gezogen).
-    auto activeForms = [&](bool withSein, std::array<TPersonForms, SlotCountGer>& out) {
-        const Endings& auxPraesens = withSein ? A.seinPraesens : A.habenPraesens;
-        const Endings& auxPraeteritum = withSein ? A.seinPraeteritum : A.habenPraeteritum;
-        const Endings& auxKonj1 = withSein ? A.seinKonj1 : A.habenKonj1;
-        const Endings& auxKonj2 = withSein ? A.seinKonj2 : A.habenKonj2;
+    // gezogen, ist gezogen), each cell written once with both.
+    struct Compound {
+        int slot;
+        QStringView lead, longLead, tail;   // the auxiliary's forms before the participle, the infinitive after it
+    };
+    using Compounds = std::array<Compound, 7>;
+    auto compounds = [&](bool withSein, int p) {
         const QStringView auxInf = withSein ? QStringView(u" sein") : QStringView(u" haben");
-        for (int p = 0; p < PersonCount; ++p) {
-            const QString& P = m_result.reflexivePronouns[p];
-            set(out[slPerfekt][p], {auxPraesens[p], P, C, blank, PP});
-            set(out[slPlusquamperfekt][p], {auxPraeteritum[p], P, C, blank, PP});
-            set(out[slFutur2][p], {A.werdenPraesens[p], P, C, blank, PP, auxInf});
-            if (konjAlt) set(out[slKonjPerfekt][p], {A.moegenKonj1[p], P, C, blank, PP, auxInf});
-            else set(out[slKonjPerfekt][p], {auxKonj1[p], P, C, blank, PP});
-            set(out[slKonjPlusquamperfekt][p], {auxKonj2[p], P, C, blank, PP});
-            set(out[slKonjFutur2][p], {A.werdenKonj1[p], P, C, blank, PP, auxInf});
-            set(out[slKonditional2][p], {A.werdenKonj2[p], P, C, blank, PP, auxInf});
-        }
+        const QStringView konj1 = withSein ? A.seinKonj1[p] : A.habenKonj1[p];
+        const QStringView konj1Long = withSein ? A.seinKonj1Long[p] : QStringView();
+        const QStringView konj2 = withSein ? A.seinKonj2[p] : A.habenKonj2[p];
+        const QStringView konj2Long = withSein ? A.seinKonj2Long[p] : QStringView();
+        return Compounds{{{slPerfekt, withSein ? A.seinPraesens[p] : A.habenPraesens[p], {}, {}},
+                          {slPlusquamperfekt, withSein ? A.seinPraeteritum[p] : A.habenPraeteritum[p], {}, {}},
+                          {slFutur2, A.werdenPraesens[p], {}, auxInf},
+                          konjAlt ? Compound{slKonjPerfekt, A.moegenKonj1[p], {}, auxInf} : Compound{slKonjPerfekt, konj1, konj1Long, {}},
+                          {slKonjPlusquamperfekt, konj2, konj2Long, {}},
+                          {slKonjFutur2, A.werdenKonj1[p], {}, auxInf},
+                          {slKonditional2, A.werdenKonj2[p], {}, auxInf}}};
     };
     const bool withSein = m_result.auxiliary.startsWith(QLatin1String("sein"));
-    activeForms(withSein, F);
-    if (m_otherToo) {
-        std::array<TPersonForms, SlotCountGer> other;
-        activeForms(!withSein, other);
-        for (int slot : {slPerfekt, slPlusquamperfekt, slFutur2, slKonjPerfekt, slKonjPlusquamperfekt, slKonjFutur2, slKonditional2})
-            for (int p = 0; p < PersonCount; ++p) F[slot][p] += QStringLiteral(", ") + other[slot][p];
+    // A cell is "lead P C PP tail", and beside it the same with the long
+    // lead where there is one (du seist gegangen, seiest gegangen), then the
+    // other auxiliary's where the verb takes both; only sein has a long one.
+    for (int p = 0; p < PersonCount; ++p) {
+        const QStringView P = m_result.reflexivePronouns[p];
+        const Compounds first = compounds(withSein, p);
+        if (!m_otherToo) {
+            for (const Compound& c : first) {
+                if (c.longLead.isEmpty()) set(F[c.slot][p], {c.lead, P, C, blank, PP, c.tail});
+                else set(F[c.slot][p], {c.lead, P, C, blank, PP, c.tail, u", ", c.longLead, P, C, blank, PP, c.tail});
+            }
+            continue;
+        }
+        const Compounds second = compounds(!withSein, p);
+        for (size_t i = 0; i < first.size(); ++i) {
+            const Compound &c = first[i], &d = second[i];
+            QString& cell = F[c.slot][p];
+            if (!c.longLead.isEmpty())
+                set(cell, {c.lead, P, C, blank, PP, c.tail, u", ", c.longLead, P, C, blank, PP, c.tail, u", ",
+                           d.lead, P, C, blank, PP, d.tail});
+            else if (!d.longLead.isEmpty())
+                set(cell, {c.lead, P, C, blank, PP, c.tail, u", ", d.lead, P, C, blank, PP, d.tail, u", ",
+                           d.longLead, P, C, blank, PP, d.tail});
+            else
+                set(cell, {c.lead, P, C, blank, PP, c.tail, u", ", d.lead, P, C, blank, PP, d.tail});
+        }
     }
     for (int p = 0; p < PersonCount; ++p) {
         const QString& P = m_result.reflexivePronouns[p];
@@ -752,6 +801,7 @@ const TConjugation& TGermanEngine::conjugate(const TConjugationRequest& request)
     r.patternObject = nullptr;
     m_passive = request.voice == vcPassive;
     m_rowAuxiliary = request.auxiliary;
+    m_optionalEInCells = false;
     r.ok = conjugateVerb(request.verb, request.showErrors, request.showHints, request.masculine, request.withPattern);
     // Two verbs behind one infinitive, or one verb with two conjugations,
     // show both, the first one's forms first. hängen is strong where
@@ -773,7 +823,7 @@ const TConjugation& TGermanEngine::conjugate(const TConjugationRequest& request)
     if (r.ok) {
         using gerindex::Auxiliary;
         struct TwoVerbs {
-            const char16_t* verb;
+            QStringView verb;
             const char* secondVowels;   // the second verb's strong vowels; weak where null
             bool firstPassive;          // the first verb has a passive
             bool reflexiveSecond;       // the reflexive verb is the second alone (sich scheren: scherte sich)
@@ -825,21 +875,23 @@ const TConjugation& TGermanEngine::conjugate(const TConjugationRequest& request)
     }
     // The forms as shown: an e that may drop written out as both forms. It
     // stands in these cells alone: ich of the present, ich, du and er of
-    // Konjunktiv I, du and ihr of Konjunktiv II and of the compound tenses
-    // built with sein (du wärst gegangen, wärest gegangen), the du imperative.
+    // Konjunktiv I, du and ihr of Konjunktiv II, the du imperative (the
+    // compound tenses built with sein write theirs out at once: du wärst
+    // gegangen, wärest gegangen). The du imperative is read whatever the
+    // verb; the others only where a marker was written (m_optionalEInCells).
     static constexpr std::pair<int, int> marked[] = {
-        {slPraesens, 0}, {slKonj1, 0}, {slKonj1, 1}, {slKonj1, 2}, {slKonj2, 1}, {slKonj2, 4},
-        {slKonjPerfekt, 1}, {slKonjPlusquamperfekt, 1}, {slKonjPlusquamperfekt, 4}};
-    for (const auto& [slot, person] : marked) expandOptionalEInPlace(FormsGer[slot][person]);
+        {slPraesens, 0}, {slKonj1, 0}, {slKonj1, 1}, {slKonj1, 2}, {slKonj2, 1}, {slKonj2, 4}};
+    if (m_optionalEInCells)
+        for (const auto& [slot, person] : marked) expandOptionalE(FormsGer[slot][person], m_expandBuffer);
     for (QString& form : FormsGer[slImperativ]) {
         qsizetype end = form.size();
         while (end > 0 && form.at(end - 1).unicode() <= 32) --end;
-        form.truncate(end);
+        if (end < form.size()) form.truncate(end);
         qsizetype begin = 0;
         while (begin < form.size() && form.at(begin).unicode() <= 32) ++begin;
         if (begin > 0) form.remove(0, begin);
     }
-    expandOptionalEInPlace(FormsGer[slImperativ][1]);
+    expandOptionalE(FormsGer[slImperativ][1], m_expandBuffer);
     if (r.ok && request.withPattern) r.patternObject = &m_pattern;
     return r;
 }
@@ -872,7 +924,7 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
     // "sich freuen": reflexive; the verb is what follows the first blank.
     for (QString& p : m_result.reflexivePronouns) p.clear();
     QString verb = Verb;
-    m_result.reflexive = str::startsWith(str::lower(str::left(Verb, 5)), QStringLiteral("sich "));
+    m_result.reflexive = startsWithAsciiLowered(Verb, u"sich ");
     if (m_result.reflexive) verb = verb.mid(verb.indexOf(QLatin1Char(' ')) + 1);
 
     // "Rad fahren": the last word is the verb, the words before it its
@@ -883,7 +935,7 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
         if (blank >= 0) ComplementGer = str::trim(verb.left(blank));
         verb = str::trim(verb.mid(blank + 1));
     }
-    a.infinitive = str::lower(verb);
+    a.infinitive = lowerAscii(verb);
     const QString& inf = a.infinitive;
 
     if (m_result.reflexive) {
@@ -1117,7 +1169,7 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
         if (ShowErrors) kit::showNotConjugable(messageWords, verbSource(), inf);
         return false;
     }
-    optionalEOfKonjunktivII(FormsGer[slKonj2], FormsGer[slPraeteritum][0]);
+    if (optionalEOfKonjunktivII(FormsGer[slKonj2], FormsGer[slPraeteritum][0])) m_optionalEInCells = true;
 
     // zwangs-, rück- and end- never stand alone (frontParts): before a weak
     // verb too they stay in front of every form, and the participle takes
@@ -1152,7 +1204,11 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
         }
     }
 
-    m_result.principalParts = {inf, FormsGer[slPraeteritum][0], m_result.pastParticiple};
+    // Copied into the parts' own buffers: a part that shared a form's would
+    // make the next conjugation write that form anew.
+    set(m_result.principalParts[0], {inf});
+    set(m_result.principalParts[1], {FormsGer[slPraeteritum][0]});
+    set(m_result.principalParts[2], {m_result.pastParticiple});
 
     const bool konjAlt = settings().konjAltGer;
     const AuxForms& A = aux();

@@ -215,6 +215,7 @@ struct ReadyRow {
     QString partizip1, partizip2, gerund;
     bool modal = false, clearsS = false;
     QString konj2Stem, konj2Beside;
+    bool optionalE = false;   // a cell beside the imperative holds an e that may drop (sei(e)st)
 };
 
 Cells cellsOf(const Six& six)
@@ -264,6 +265,9 @@ const ModelTable& table()
             x.gerund = textOf(r.gerund);
             x.modal = r.modal;
             x.clearsS = r.clearsS;
+            for (const Cells* cells : {&x.praesens, &x.praeteritum, &x.konj1, &x.konj2})
+                for (const QString& cell : *cells)
+                    if (cell.contains(QLatin1String("(e)")) || cell.contains(QLatin1String("[e]"))) x.optionalE = true;
             if (r.konj2Beside) {
                 x.konj2Stem = textOf(r.konj2.stem);
                 x.konj2Beside = textOf(r.konj2Beside);
@@ -286,7 +290,9 @@ void TGermanEngine::writeCells(const Cells& cells, int slot, int markRow)
 {
     for (int p = 0; p < PersonCount; ++p) {
         if (cells[p].isNull()) continue;
-        FormsGer[slot][p] = cells[p];
+        // Into the cell's own buffer, which the next conjugation reuses.
+        if (cells[p].isEmpty()) FormsGer[slot][p] = cells[p];
+        else kit::set(FormsGer[slot][p], {cells[p]});
         m_result.irregularMarks[markRow][p] = cells[p] != QLatin1String("-");
     }
 }
@@ -325,5 +331,6 @@ QString TGermanEngine::irregularForms(const QString&, const QString& Verb)
     if (r.modal) m_result.modalVerb = true;
     if (r.clearsS) m_result.spellingGer[sfS] = false;
     if (!r.konj2Beside.isNull()) Konj2BesideGer = {r.konj2Stem, r.konj2Beside};
+    if (r.optionalE) m_optionalEInCells = true;
     return Verb;
 }

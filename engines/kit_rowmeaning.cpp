@@ -4,9 +4,10 @@
 #include "engines/langmodule.h"
 
 #include <QHash>
-#include <QSet>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace kit {
 
@@ -37,12 +38,60 @@ int sectionOf(TLanguage lang, bool thirdOnly)
     return at[lang][thirdOnly ? 1 : 0];
 }
 
+// Whether text reads as comparable already, so that it is looked up as it
+// stands: no blank at either end or beside another, no other white space,
+// no letter that case folding changes. Most verbs as typed are. Letters
+// beyond Latin-1 are left to comparable() itself.
+bool isComparable(QStringView text)
+{
+    char16_t before = u' ';
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u' ') {
+            if (before == u' ') return false;
+        } else if (u < 0x80) {
+            if ((u >= u'A' && u <= u'Z') || (u >= 0x09 && u <= 0x0D)) return false;
+        } else if (u >= 0x100 || c.isSpace() || c.toCaseFolded() != c) {
+            return false;
+        }
+        before = u;
+    }
+    return before != u' ';
+}
+
+// A list's comparable entries, sorted for a look-up of a verb as typed that
+// copies nothing: every conjugation looks its verb up.
+class ComparableSet {
+public:
+    void clear() { m_entries.clear(); m_lengths = 0; }
+    void insert(const QString& entry)
+    {
+        const auto at = std::lower_bound(m_entries.begin(), m_entries.end(), QStringView(entry), less);
+        if (at != m_entries.end() && *at == entry) return;
+        m_entries.insert(at, entry);
+        m_lengths |= lengthBit(entry.size());
+    }
+    bool isEmpty() const { return m_entries.empty(); }
+    bool contains(QStringView entry) const
+    {
+        if (!(m_lengths & lengthBit(entry.size()))) return false;
+        const auto at = std::lower_bound(m_entries.begin(), m_entries.end(), entry, less);
+        return at != m_entries.end() && QStringView(*at) == entry;
+    }
+
+private:
+    static bool less(const QString& a, QStringView b) { return QStringView(a).compare(b) < 0; }
+    static quint64 lengthBit(qsizetype n) { return quint64(1) << std::min<qsizetype>(n, 63); }
+    std::vector<QString> m_entries;
+    quint64 m_lengths = 0;   // a bit for each length an entry has, the last for 63 and more
+};
+
 // The two lists of a language as sets of comparable entries, built again
 // when a list was loaded or replaced since (a replaced list no longer shares
 // its data with the copy kept here).
 struct MeaningLists {
     QStringList noImperative, thirdOnly;
-    QSet<QString> noImperativeSet, thirdOnlySet;
+    ComparableSet noImperativeSet, thirdOnlySet;
     bool built = false;
 };
 
@@ -71,11 +120,13 @@ TPersonsOfMeaning personsOfMeaning(TLanguage lang, QStringView verb)
     if (lang < 0 || lang >= LanguageCount) return TPersonsOfMeaning::All;
     const MeaningLists& m = meaningLists(lang);
     if (m.noImperativeSet.isEmpty() && m.thirdOnlySet.isEmpty()) return TPersonsOfMeaning::All;
-    const QString typed = comparable(verb);
-    if (typed.isEmpty()) return TPersonsOfMeaning::All;
-    if (m.thirdOnlySet.contains(typed)) return TPersonsOfMeaning::ThirdOnly;
-    if (m.noImperativeSet.contains(typed)) return TPersonsOfMeaning::NoImperative;
-    return TPersonsOfMeaning::All;
+    auto of = [&m](QStringView typed) {
+        if (typed.isEmpty()) return TPersonsOfMeaning::All;
+        if (m.thirdOnlySet.contains(typed)) return TPersonsOfMeaning::ThirdOnly;
+        if (m.noImperativeSet.contains(typed)) return TPersonsOfMeaning::NoImperative;
+        return TPersonsOfMeaning::All;
+    };
+    return isComparable(verb) ? of(verb) : of(comparable(verb));
 }
 
 bool splitRowEntry(QStringView entry, QString* verb, QString* meaning)
@@ -167,16 +218,52 @@ TRowAuxiliary auxiliaryOfRow(TLanguage lang, const QStringList& row)
     return be ? TRowAuxiliary::Be : TRowAuxiliary::Have;
 }
 
+namespace {
+// A list listHoldsVerb reads, as a set of its comparable entries, built again
+// when the list was loaded or replaced since: the Latin engine asks one on
+// every conjugation.
+struct HeldList {
+    TLanguage lang = lgGer;
+    QString header;
+    qsizetype section = -1;
+    QStringList list;   // the list the set was built from
+    ComparableSet set;
+    bool built = false;
+};
+
+const ComparableSet* heldList(TLanguage lang, const QString& header)
+{
+    static std::vector<HeldList> all;   // one for each list asked, a handful
+    auto it = std::find_if(all.begin(), all.end(), [&](const HeldList& x) { return x.lang == lang && x.header == header; });
+    if (it == all.end()) {
+        HeldList h;
+        h.lang = lang;
+        h.header = header;
+        all.push_back(std::move(h));
+        it = all.end() - 1;
+    }
+    HeldList& h = *it;
+    const QStringList& headers = settingsSectionHeaders(lang);
+    if (h.section < 0 || h.section >= headers.size() || headers[h.section] != header) h.section = headers.indexOf(header);
+    if (h.section < 0) return nullptr;
+    const QStringList& list = sectionList(lang, int(h.section));
+    if (!h.built || !h.list.isSharedWith(list)) {
+        h.list = list;
+        h.set.clear();
+        for (const QString& entry : list) h.set.insert(comparable(entry));
+        h.built = true;
+    }
+    return &h.set;
+}
+} // namespace
+
 bool listHoldsVerb(TLanguage lang, const QString& header, QStringView verb)
 {
     if (lang < 0 || lang >= LanguageCount) return false;
-    const qsizetype section = settingsSectionHeaders(lang).indexOf(header);
-    if (section < 0) return false;
-    const QString typed = comparable(verb);
-    if (typed.isEmpty()) return false;
-    for (const QString& entry : sectionList(lang, int(section)))
-        if (comparable(entry) == typed) return true;
-    return false;
+    const ComparableSet* held = heldList(lang, header);
+    if (!held) return false;
+    auto holds = [held](QStringView typed) { return !typed.isEmpty() && held->contains(typed); };
+    return isComparable(verb) ? holds(verb) : holds(comparable(verb));
 }
 
 void keepThirdPersons(TPersonForms& forms, std::array<bool, PersonCount>* marks)

@@ -263,11 +263,9 @@ void TLatinEngine::secondEndings()
     auto twin = [&both](QString& form, QStringView from, QStringView to, bool first) {
         if (form.size() <= from.size() || !form.endsWith(from) || form.contains(QLatin1Char(','))) return;
         const QStringView stem = QStringView(form).chopped(from.size());
-        both.truncate(0);
-        if (first) both.append(form).append(u", ").append(stem).append(to);
-        else both.append(stem).append(to).append(u", ").append(form);
-        form.truncate(0);
-        form.append(QStringView(both));   // a copy: an empty QString would share both
+        if (first) kit::set(both, {form, u", ", stem, to});
+        else kit::set(both, {stem, to, u", ", form});
+        kit::set(form, {both});
     };
     if (m_passive)
         for (int slot : {slPresLat, slImpfLat, slFut1Lat, slSubjPresLat, slSubjImpfLat})

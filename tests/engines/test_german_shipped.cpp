@@ -1595,3 +1595,25 @@ TEST_F(GermanShippedSettings, InseparableAndSeparableVerbsShowBoth)
     ASSERT_TRUE(conjugateVoice("überragen", true));
     EXPECT_EQ(form(0, 0, 2), "ist überragt");
 }
+
+// No cell keeps the stored marker of an e that may drop ("(e)", "[e]"):
+// whichever writes one (the -eln and -ern verbs, a Konjunktiv II with its own
+// stem, sein and tun, the compound tenses with sein, both readings of a verb)
+// has it written out, active and passive, with möge and würde too.
+TEST_F(GermanShippedSettings, NoCellKeepsTheMarkerOfAnEThatMayDrop)
+{
+    std::set<QString> verbs = shippedEntries(lgGer);
+    for (const char* v : {"sammeln", "wandern", "kommen", "helfen", "sein", "tun", "fahren", "umfahren", "sich ärgern"})
+        verbs.insert(QString::fromUtf8(v));
+    for (bool konjAlt : {false, true}) {
+        setSwitch("KonjAltGer", konjAlt);
+        for (const QString& verb : verbs)
+            for (bool passive : {false, true}) {
+                if (!conjugateAs(verb, voiceOf(passive), false, false)) continue;
+                for (const TPersonForms& forms : result().forms)
+                    for (const QString& form : forms)
+                        EXPECT_FALSE(form.contains(u"(e)") || form.contains(u"[e]"))
+                            << u8(verb) << (passive ? " passive: " : ": ") << u8(form);
+            }
+    }
+}

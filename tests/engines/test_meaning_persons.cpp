@@ -388,6 +388,10 @@ TEST_F(LookAlikes, AnEntryIsMatchedAsTheWholeVerb)
     const std::pair<const char*, kit::TPersonsOfMeaning> cases[] = {
         {"Hunger haben", kit::TPersonsOfMeaning::NoImperative},
         {"  hunger   HABEN ", kit::TPersonsOfMeaning::NoImperative},
+        {"hunger haben", kit::TPersonsOfMeaning::NoImperative},
+        {"hunger\thaben", kit::TPersonsOfMeaning::NoImperative},
+        {"hunger\u00A0haben", kit::TPersonsOfMeaning::NoImperative},
+        {"GESCHEHEN", kit::TPersonsOfMeaning::ThirdOnly},
         {"geschehen", kit::TPersonsOfMeaning::ThirdOnly},
         {"Geschehen", kit::TPersonsOfMeaning::ThirdOnly},
         {"großen Hunger haben", kit::TPersonsOfMeaning::All},
