@@ -1428,6 +1428,21 @@ TEST_F(InfinitiveSearch, FormsWithPronounsAgreeingParticiplesAndBaseVerbs)
                     shippedFileVerbs());
 }
 
+namespace {
+// The sample of verbs the program does not know, 200 a language
+// (tests/verbfiles/fixtures/guess_LANG.txt).
+QStringList guessSample(TLanguage lang)
+{
+    QStringList verbs;
+    EXPECT_TRUE(readTextLines(TestEnv::sourceDir() + QStringLiteral("/tests/verbfiles/fixtures/guess_") +
+                                  LanguageSuffixes[lang] + QStringLiteral(".txt"),
+                              verbs)
+                    .ok());
+    verbs.removeAll(QString());
+    return verbs;
+}
+} // namespace
+
 // Verbs the program does not know, of the regular classes whose paradigm
 // changes the stem's spelling or has forms easily taken for another verb's
 // (the Spanish -ra subjunctive, German -ieren without ge-, English -e,
@@ -1447,12 +1462,7 @@ TEST_F(InfinitiveSearch, AFormOfAnUnknownRegularVerbNamesItFirst)
     constexpr int Stride = 8;
     for (TLanguage lang : {lgGer, lgDut, lgEng, lgFra, lgIta, lgPor, lgSpa}) {
         SCOPED_TRACE(LanguageSuffixes[lang].toStdString());
-        QStringList verbs;
-        ASSERT_TRUE(readTextLines(TestEnv::sourceDir() + QStringLiteral("/tests/verbfiles/fixtures/guess_") +
-                                      LanguageSuffixes[lang] + QStringLiteral(".txt"),
-                                  verbs)
-                        .ok());
-        verbs.removeAll(QString());
+        const QStringList verbs = guessSample(lang);
         ASSERT_EQ(verbs.size(), 200);
         const QStringList knownList = knownVerbList(lang, {});
         const QSet<QString> known(knownList.begin(), knownList.end());
@@ -1567,12 +1577,7 @@ TEST_F(InfinitiveSearch, AnUnknownVerbsFormWithAttachedPronounsNamesItFirst)
     constexpr int PerVerb = 2;
     for (TLanguage lang : {lgGer, lgFra, lgIta, lgPor, lgSpa}) {
         SCOPED_TRACE(LanguageSuffixes[lang].toStdString());
-        QStringList verbs;
-        ASSERT_TRUE(readTextLines(TestEnv::sourceDir() + QStringLiteral("/tests/verbfiles/fixtures/guess_") +
-                                      LanguageSuffixes[lang] + QStringLiteral(".txt"),
-                                  verbs)
-                        .ok());
-        verbs.removeAll(QString());
+        const QStringList verbs = guessSample(lang);
         ASSERT_EQ(verbs.size(), 200);
         // (The index is read before any search: a search may build it anew
         // for its own list of verbs.)
