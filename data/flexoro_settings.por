@@ -334,6 +334,18 @@ trabalhar
 agradecer = thank
 // responder a = antworten, Objekt indirekt: responder a alguém, à pergunta (responder uma carta ist brasilianisch) / responder a = answer, indirect object: responder a alguém, à pergunta (responder uma carta is Brazilian)
 responder = answer
+// Mit einem Infinitiv oder der Zeit als Objekt: die Personen des Passivs (sou querido, sou deixado) sind eine andere Bedeutung:
+// With an infinitive or time as the object: the persons of the passive (sou querido, sou deixado) are another meaning:
+// querer = wollen (sou querido = ich werde geliebt) / querer = want (I am loved)
+// recusar = nicht wollen (sou recusado = ich werde abgewiesen) / recusar = be unwilling (I am turned down)
+// conseguir = es schaffen (conseguir algo = erlangen) / conseguir = manage (obtain something)
+// passar = verbringen, die Zeit (sou passado: vorbeigehen) / passar = spend, time (pass by)
+// deixar = lassen (sou deixado = ich werde verlassen) / deixar = let (I am left)
+conseguir = manage
+deixar = let
+passar = spend
+querer = want
+recusar = be unwilling
 
 [SEM_IMPERATIVO]
 // Verbos que ninguém pode receber a ordem de fazer (custar, valer, ter fome, parecer, os modais): sem imperativo.

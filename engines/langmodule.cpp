@@ -102,8 +102,15 @@ void procLoadSettings(TLanguage lang)
 }
 
 namespace {
+// An entry "verb = meaning" of the list without a passive names the row.
+bool rowListedWithoutPassive(TLanguage lang, const QStringList& row)
+{
+    if (lang < 0 || lang >= LanguageCount) return false;
+    return kit::listNamesRow(lang, sectionList(lang, int(settingsSectionHeaders(lang).indexOf(noPassiveHeader(lang)))), row);
+}
+
 bool conjugateWith(TLanguage lang, const QString& verb, TVoice voice, bool showErrors, bool showHints, bool masculine,
-                   TRowAuxiliary auxiliary)
+                   TRowAuxiliary auxiliary, bool rowWithoutPassive = false)
 {
     if (lang >= 0 && lang < LanguageCount) rowMeanings()[lang] = kit::TPersonsOfMeaning::All;
     TConjugationRequest rq;
@@ -113,13 +120,15 @@ bool conjugateWith(TLanguage lang, const QString& verb, TVoice voice, bool showE
     rq.showHints = showHints;
     rq.masculine = masculine;
     rq.auxiliary = auxiliary;
+    rq.rowWithoutPassive = rowWithoutPassive;
     return languageEngine(lang).conjugate(rq).ok;
 }
 } // namespace
 
 bool funcConjugateRow(TLanguage lang, const QStringList& row, TVoice voice, bool showErrors, bool showHints, bool masculine)
 {
-    const bool ok = conjugateWith(lang, row.value(lang), voice, showErrors, showHints, masculine, kit::auxiliaryOfRow(lang, row));
+    const bool ok = conjugateWith(lang, row.value(lang), voice, showErrors, showHints, masculine, kit::auxiliaryOfRow(lang, row),
+                                  rowListedWithoutPassive(lang, row));
     if (lang >= 0 && lang < LanguageCount) rowMeanings()[lang] = kit::personsOfRow(lang, row);
     return ok;
 }
@@ -133,7 +142,7 @@ TRowDecisions rowDecisions(TLanguage lang, const QStringList& row)
 {
     TRowDecisions d;
     if (lang < 0 || lang >= LanguageCount) return d;
-    d.withoutPassive = kit::listNamesRow(lang, sectionList(lang, int(settingsSectionHeaders(lang).indexOf(noPassiveHeader(lang)))), row);
+    d.withoutPassive = rowListedWithoutPassive(lang, row);
     const kit::TPersonsOfMeaning persons = kit::personsOfRow(lang, row);
     d.noImperative = kit::givesNoOrder(persons);
     d.thirdPersonOnly = persons == kit::TPersonsOfMeaning::ThirdOnly;

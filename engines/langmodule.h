@@ -149,6 +149,11 @@ struct TConjugationRequest {
     // takes that one alone, as a verb with it alone does. A verb of one
     // auxiliary keeps it.
     TRowAuxiliary auxiliary = TRowAuxiliary::OfVerb;
+    // Latin: a training row whose meaning has no personal passive where the
+    // verb alone has one in another meaning (debere = must beside owe). Its
+    // perfect passive participle, gerundive and supines belong to that other
+    // meaning (debitus, debendus, debitum): "-" in the row.
+    bool rowWithoutPassive = false;
 };
 
 // A language's engine: its working state and the conjugation over it.
@@ -222,6 +227,9 @@ bool funcConjugate(TLanguage lang, const QString& verb, TVoice voice, bool showE
 // persons only), the verb's table keeping them. Until the next conjugation.
 // The compound forms of a verb with both auxiliaries take the one of the
 // row's meaning where a list names the row (sortir = go out: être alone).
+// A Latin row listed without a passive (debere = must) lacks the forms of
+// the verb's meaning that has one: its perfect passive participle,
+// gerundive and supines.
 bool funcConjugateRow(TLanguage lang, const QStringList& row, TVoice voice, bool showErrors, bool showHints, bool masculine);
 
 // What the settings lists decide of the row's entry of lang in the meaning

@@ -139,6 +139,7 @@ private:
     void buildRegularForms(int cls, const QString& theme, bool masculine);
     void correctFutureParticiple(const QString& verb);
     void impersonalParticiples(const QString& verb);
+    void formsOfMeaningWithPassive();
     void shortImperative(const QString& verb, int cls);
     void fieriPassive(const QString& verb, int cls);
     void edereForms(const QString& verb, int cls);
@@ -161,6 +162,7 @@ private:
 
     TConjugation m_result;
     bool m_passive = false;          // the voice of the forms under way
+    bool m_rowWithoutPassive = false; // a training row whose meaning has none (debere = must)
     QString m_twinBuffer;            // secondEndings writes a cell of two forms here
     bool m_masculine = true;         // the gender of the conjugation under way
     // The word before the verb is a predicate adjective that agrees (sollicitum esse).

@@ -225,25 +225,44 @@ void TLatinEngine::correctFutureParticiple(const QString& verb)
 // A verb listed without a personal passive (currere, pugnare, venire) has
 // only the impersonal neuter of its perfect participle and gerundive
 // (cursum est, pugnandum est), as ire has (itum, eundum); a listed deponent
-// or semi-deponent that of its gerundive (moriendum, gaudendum), keeping its
-// perfect participle of active meaning (mortuus, gavisus). So do the
-// participles of active meaning (cenatus, pransus, nupta; assuetus, cretus,
-// quietus, placitus, tacitus) and audere, whose object may be a thing
-// (audendus).
+// or semi-deponent that of its gerundive (moriendum, gaudendum, mentiendum),
+// keeping its perfect participle of active meaning (mortuus, gavisus). So do
+// the participles of active meaning (cenatus, pransus, nupta; assuetus,
+// cretus, quietus, placitus, tacitus), their gerundive being impersonal all
+// the same (crescendum, nubendum, placendum). A thing may be the object of
+// tacere and audere: tacendus, audendus (tacenda, audenda).
 void TLatinEngine::impersonalParticiples(const QString& verb)
 {
     const TSectionLists& lists = latinData().sectionLists;
     if (lists.size() <= size_t(SectionCountLat) || !lists[size_t(SectionCountLat)].contains(verb)) return;
-    for (const char* v : {"cenare", "prandere", "nubere", "assuescere", "crescere", "quiescere", "placere", "tacere", "audere"})
-        if (verb == QLatin1String(v)) return;
+    auto oneOf = [&verb](std::initializer_list<const char*> verbs) {
+        for (const char* v : verbs)
+            if (verb == QLatin1String(v)) return true;
+        return false;
+    };
     QString& gerundive = m_result.latin.gerundive;
-    if (gerundive.endsWith(QLatin1String("ndus"))) gerundive.replace(gerundive.size() - 2, 2, QStringLiteral("um"));
+    if (!oneOf({"tacere", "audere"}) && gerundive.endsWith(QLatin1String("ndus")))
+        gerundive.replace(gerundive.size() - 2, 2, QStringLiteral("um"));
     if (m_result.latin.deponent || m_result.latin.semiDeponent) return;
+    if (oneOf({"cenare", "prandere", "nubere", "assuescere", "crescere", "quiescere", "placere", "tacere"})) return;
     QString& singular = PerfectParticipleLat[0];
     if (singular != dash() && !singular.isEmpty() && SupineStemLat != dash() && !SupineStemLat.isEmpty()) {
         singular = SupineStemLat + QStringLiteral("um");
         PerfectParticipleLat[1] = dash();
     }
+}
+
+// In a training row whose meaning has no personal passive, the verb alone
+// having one in another meaning (debere = must beside owe; metuere = be
+// afraid beside fear), the perfect passive participle, the gerundive and
+// the supines are forms of that other meaning (debitus, debendus, debitum:
+// owed; metuendus: to be feared): the row has none of them.
+void TLatinEngine::formsOfMeaningWithPassive()
+{
+    for (QString* f : {&PerfectParticipleLat[0], &PerfectParticipleLat[1], &m_result.latin.gerundive, &m_result.latin.supineI,
+                       &m_result.latin.supineII})
+        *f = dash();
+    for (int nf : {nfPerfPartLat, nfGerundiveLat, nfSupineILat, nfSupineIILat}) m_result.irregularMarksNonFinite[nf] = false;
 }
 
 // The endings the grammar gives beside the usual ones, each cell with its
@@ -461,6 +480,7 @@ const TConjugation& TLatinEngine::conjugate(const TConjugationRequest& request)
     r.forms = FormsLat;
     r.patternObject = nullptr;
     m_passive = request.voice == vcPassive;
+    m_rowWithoutPassive = request.rowWithoutPassive;
     r.ok = funcConjugateLat(request.verb, request.showErrors, request.showHints, request.masculine, request.withPattern);
     r.pastParticiple = PerfectParticipleLat[0];
     if (r.ok && request.withPattern) r.patternObject = &m_pattern;
@@ -687,6 +707,7 @@ bool TLatinEngine::funcConjugateLat(const QString& Verb, bool ShowErrors, bool S
         for (int nf : {nfPresPartLat, nfGerundLat, nfFutPartLat, nfSupineILat, nfSupineIILat})
             m_result.irregularMarksNonFinite[nf] = false;
     }
+    if (m_rowWithoutPassive) formsOfMeaningWithPassive();
     if (fillPattern) procFillVerbExtensionFormsLat();
 
     if (!ComplementLat.isEmpty()) {

@@ -74,11 +74,11 @@ const Judged Rows[] = {
     {lgFra, "retourner", "return", Aux::Be},       {lgFra, "sortir", "go out", Aux::Be},
 
     {lgIta, "affondare", "sink", Aux::Be},         {lgIta, "appartenere", "belong", Aux::Both},
-    {lgIta, "asciugare", "dry", Aux::Have},        {lgIta, "atterrare", "land", Aux::Both},
+    {lgIta, "asciugare", "dry", Aux::Both},        {lgIta, "atterrare", "land", Aux::Both},
     {lgIta, "aumentare", "increase", Aux::Both},   {lgIta, "bruciare", "burn", Aux::Both},
     {lgIta, "cambiare", "change", Aux::Both},      {lgIta, "cominciare", "begin", Aux::Have},
     {lgIta, "continuare", "continue", Aux::Have},  {lgIta, "correre", "run", Aux::Both},
-    {lgIta, "crescere", "grow", Aux::Be},          {lgIta, "fallire", "fail", Aux::Have},
+    {lgIta, "crescere", "grow", Aux::Be},          {lgIta, "fallire", "fail", Aux::Both},
     {lgIta, "finire", "finish", Aux::Have},        {lgIta, "gelare", "freeze", Aux::Both},
     {lgIta, "guarire", "heal", Aux::Both},         {lgIta, "inciampare", "stumble", Aux::Both},
     {lgIta, "iniziare", "start", Aux::Have},       {lgIta, "invecchiare", "grow old", Aux::Be},
