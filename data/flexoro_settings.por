@@ -346,6 +346,10 @@ deixar = let
 passar = spend
 querer = want
 recusar = be unwilling
+// tentar = versuchen (sou tentado = ich werde in Versuchung geführt) / tentar = try (I am tempted)
+// esperar = hoffen (sou esperado = ich werde erwartet: warten) / esperar = hope (I am awaited: wait, its own row)
+esperar = hope
+tentar = try
 
 [SEM_IMPERATIVO]
 // Verbos que ninguém pode receber a ordem de fazer (custar, valer, ter fome, parecer, os modais): sem imperativo.

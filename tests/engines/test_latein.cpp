@@ -388,16 +388,21 @@ const NonFiniteCase NonFinite[] = {
     // only (moriendum est), its perfect participle of active meaning stays.
     {"proficisci", false, false, "proficiscens|profectura|profecta|profectae|proficiscendi|proficiscendum|profectum|profectu"},
     {"gaudere", false, false, "gaudens|gavisura|gavisa|gavisae|gaudendi|gaudendum|gavisum|gavisu"},
+    {"mentiri", false, false, "mentiens|mentitura|mentita|mentitae|mentiendi|mentiendum|mentitum|mentitu"},
+    // The participles of active meaning stay (cenatus, nupta, placita), the
+    // gerundive is impersonal all the same (nubendum est).
+    {"cenare", false, true, "cenans|cenaturus|cenatus|cenati|cenandi|cenandum|cenatum|cenatu"},
+    {"prandere", false, true, "prandens|pransurus|pransus|pransi|prandendi|prandendum|pransum|pransu"},
+    {"nubere", false, false, "nubens|nuptura|nupta|nuptae|nubendi|nubendum|nuptum|nuptu"},
+    {"quiescere", false, true, "quiescens|quieturus|quietus|quieti|quiescendi|quiescendum|quietum|quietu"},
+    {"placere", false, false, "placens|placitura|placita|placitae|placendi|placendum|placitum|placitu"},
+    {"crescere", false, true, "crescens|creturus|cretus|creti|crescendi|crescendum|cretum|cretu"},
     // Look-alikes that keep their participles: deponents the list does not
-    // name (uti with the ablative, as fruor, fungor: utendus) and the
-    // participles of active meaning.
+    // name (uti with the ablative, as fruor, fungor: utendus) and verbs
+    // whose object may be a thing (tacenda, audenda).
     {"sequi", false, true, "sequens|secuturus|secutus|secuti|sequendi|sequendus|secutum|secutu"},
     {"uti", false, true, "utens|usurus|usus|usi|utendi|utendus|usum|usu"},
-    {"cenare", false, true, "cenans|cenaturus|cenatus|cenati|cenandi|cenandus|cenatum|cenatu"},
-    {"prandere", false, true, "prandens|pransurus|pransus|pransi|prandendi|prandendus|pransum|pransu"},
-    {"nubere", false, false, "nubens|nuptura|nupta|nuptae|nubendi|nubenda|nuptum|nuptu"},
-    {"quiescere", false, true, "quiescens|quieturus|quietus|quieti|quiescendi|quiescendus|quietum|quietu"},
-    {"placere", false, false, "placens|placitura|placita|placitae|placendi|placenda|placitum|placitu"},
+    {"tacere", false, true, "tacens|taciturus|tacitus|taciti|tacendi|tacendus|tacitum|tacitu"},
 };
 
 } // namespace
@@ -505,17 +510,18 @@ TEST_F(LatinEngineTest, ImpersonalParticiplesFollowTheListWithoutPassive)
 }
 
 // Every verb the shipped settings list without a personal passive has the
-// impersonal gerundive alone (dormiendum, moriendum), deponents and
-// semi-deponents too; but the participles of active meaning and audere
-// (audendus).
+// impersonal gerundive alone (dormiendum, moriendum, crescendum), deponents
+// and semi-deponents too; but tacere and audere, whose object may be a
+// thing (tacendus, audendus).
 TEST_F(LatinEngineTest, EveryVerbListedWithoutPassiveHasTheImpersonalGerundive)
 {
     const QStringList& listed = sectionList(lgLat, int(settingsSectionHeaders(lgLat).indexOf(noPassiveHeader(lgLat))));
     ASSERT_GT(listed.size(), 100);
-    const std::set<std::string> personal = {"cenare", "prandere", "nubere", "assuescere", "crescere",
-                                            "quiescere", "placere", "tacere", "audere"};
+    const std::set<std::string> personal = {"tacere", "audere"};
     int deponents = 0;
     for (const QString& verb : listed) {
+        // An entry of a row (debere = must) leaves the verb alone its forms.
+        if (kit::splitRowEntry(verb)) continue;
         SCOPED_TRACE(u8(verb));
         ASSERT_TRUE(conjugateAs(verb, vcActive, false, false));
         const QString gerundive = engine->form(4, 1, 0);

@@ -10,7 +10,10 @@
 #include "platform/textfile.h"
 #include "tests/training/training_support.h"
 
+#include <QFile>
+
 #include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -47,8 +50,8 @@ const Judged WithPassive[] = {
     {lgEng, "follow enter receive own wake"},
     {lgFra, "suivre attendre habiter obtenir recevoir"},
     {lgIta, "seguire aspettare abitare ottenere ricevere"},
-    {lgPor, "seguir esperar despertar obter receber"},
-    {lgSpa, "seguir esperar despertar obtener recibir"},
+    {lgPor, "seguir despertar obter receber"},
+    {lgSpa, "seguir despertar obtener recibir"},
     {lgLat, "exspectare tenere excitare recipere"},
 };
 
@@ -137,6 +140,23 @@ const struct JudgedRow {
     {lgEng, "leave", lgGer, "abfahren", false},
     {lgEng, "suffer", lgGer, "leiden", true},
     {lgLat, "ascendere", lgEng, "rise", true},
+    // the persons of the passive are another meaning of the verb: soy
+    // querido (love), soy esperado (wait), debeor (owe), je suis prié
+    // (ask); its other rows keep theirs
+    {lgSpa, "querer", lgEng, "want", false},
+    {lgPor, "querer", lgEng, "want", false},
+    {lgSpa, "esperar", lgEng, "hope", false},
+    {lgSpa, "esperar", lgEng, "wait", true},
+    {lgPor, "esperar", lgEng, "hope", false},
+    {lgPor, "esperar", lgEng, "wait", true},
+    {lgFra, "prier", lgEng, "pray", false},
+    {lgFra, "prier", lgEng, "ask for", true},
+    {lgLat, "debere", lgEng, "must", false},
+    {lgLat, "debere", lgEng, "shall", false},
+    {lgLat, "metuere", lgEng, "be afraid", false},
+    {lgLat, "effugere", lgEng, "escape", false},
+    {lgSpa, "pasar", lgEng, "spend", false},
+    {lgSpa, "dejar", lgEng, "let", false},
 };
 
 TEST_F(TrainingTest, JudgedRowsHaveThePassiveOfTheirMeaning)
@@ -204,9 +224,85 @@ TEST_F(TrainingTest, EveryPairAsksThePassiveWhereTheTrainingRowHasOne)
     EXPECT_TRUE(lost.isEmpty()) << lost.join("\n").toStdString();
     EXPECT_GT(pairs, 20000);
     // The rows whose mother tongue has no passive in them are asked all the same.
-    EXPECT_GT(withoutMotherPassive, 1000);
+    EXPECT_GT(withoutMotherPassive, 900);
     std::printf("%d pairs, %d asked in the passive, %d of them beside a mother tongue without one\n", pairs, askedPairs,
                 withoutMotherPassive);
 }
 
 } // namespace
+
+namespace {
+
+// One judged (row, language) of tests/training/fixtures/row_passives.tsv.
+struct RowVerdict {
+    bool passive = false;
+    QString latinForms;   // the row's perfect participle, gerundive, supine I
+};
+
+// The Latin forms a question of the row asks beside the passive: the perfect
+// passive participle, the gerundive and the first supine, blank-separated.
+QString latinRowForms()
+{
+    return QStringList{funcGetForm(lgLat, 3, 2, 0), funcGetForm(lgLat, 4, 1, 0), funcGetForm(lgLat, 6, 0, 0)}.join(QLatin1Char(' '));
+}
+
+// The key of a row's entry: the language, the entry and the row's English
+// entry (German for English).
+QString rowKey(TLanguage lang, const QStringList& row)
+{
+    return QString(LanguageSuffixes[lang]) + QLatin1Char('\t') + row[lang] + QLatin1Char('\t') + row[lang == lgEng ? lgGer : lgEng];
+}
+
+std::map<QString, RowVerdict> judgedRowPassives()
+{
+    std::map<QString, RowVerdict> judged;
+    QFile file(TestEnv::sourceDir() + QStringLiteral("/tests/training/fixtures/row_passives.tsv"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+        const QStringList f = line.split(QLatin1Char('\t'));
+        if (f.size() < 4) {
+            ADD_FAILURE() << "bad line: " << line.toStdString();
+            continue;
+        }
+        judged[f.mid(0, 3).join(QLatin1Char('\t'))] = {f[3] == QLatin1String("passive"), f.value(4)};
+    }
+    return judged;
+}
+
+} // namespace
+
+// Every row of the shipped verb file, each language's entry as judged by the
+// row's meaning (the reasons: tools/dictcheck/records/passive_rows_judged.tsv
+// and passive_shipped_judged.tsv): asked in the passive exactly where that
+// meaning has a personal passive (soy querido is loved, not wanted; debeor
+// is I am owed, not I must), and in Latin the perfect participle, gerundive
+// and supine of that meaning: none in a modal row (debere = must), the
+// impersonal gerundive alone in an intransitive one (crescendum,
+// mentiendum, moriendum).
+TEST_F(TrainingTest, EveryShippedRowAsksThePassiveAndGerundiveOfItsMeaning)
+{
+    const std::map<QString, RowVerdict> judged = judgedRowPassives();
+    ASSERT_GT(judged.size(), 2500u);
+    std::set<QString> seen;
+    QStringList wrong;
+    for (const QStringList& row : shippedRows())
+        for (TLanguage lang : AllLanguages) {
+            if (!isEntry(row[lang])) continue;
+            const QString key = rowKey(lang, row);
+            seen.insert(key);
+            const auto j = judged.find(key);
+            if (j == judged.end()) {
+                wrong << key + QStringLiteral(": not judged");
+                continue;
+            }
+            if (funcRowHasPassive(lang, row) != j->second.passive)
+                wrong << key + (j->second.passive ? QStringLiteral(": no passive asked") : QStringLiteral(": passive asked"));
+            if (lang != lgLat) continue;
+            ASSERT_TRUE(funcConjugateRow(lang, row, vcActive, false, false, true)) << key.toStdString();
+            if (latinRowForms() != j->second.latinForms) wrong << key + QStringLiteral(": ") + latinRowForms();
+        }
+    EXPECT_EQ(seen.size(), judged.size()) << "judged entries that are no row's";
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " rows\n" << wrong.join(QLatin1Char('\n')).toStdString();
+}
