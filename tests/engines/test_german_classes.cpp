@@ -348,7 +348,7 @@ TEST_F(GermanVerbClasses, ParticiplesWithTheirGeInside)
 // and take the participle's ge behind the noun, with the auxiliary of the
 // verb (ist bruchgelandet, hat bruchgelandet; sonnengebadet, spritzgegossen,
 // maßgeschneidert); a first part of one letter and a hyphen takes ge with a
-// hyphen (ge-e-mailt). spazierenführen is separable as spazierengehen.
+// hyphen (ge-e-mailt, das E-Mailen). spazierenführen is separable as spazierengehen.
 // Look-alikes: notlanden is separable, maßregeln and bauchpinseln take ge
 // in front, and the verbs behind the nouns keep their forms.
 TEST_F(GermanVerbClasses, NounAndVerbTakeTheGeBehindTheNoun)
@@ -360,6 +360,8 @@ TEST_F(GermanVerbClasses, NounAndVerbTakeTheGeBehindTheNoun)
         {"spritzgießen", "spritzgießt", "spritzgoss", "hat spritzgegossen", "spritzgieß, spritzgieße"},
         {"maßschneidern", "maßschneidert", "maßschneiderte", "hat maßgeschneidert", "maßschneidere, maßschneidre"},
         {"e-mailen", "e-mailt", "e-mailte", "hat ge-e-mailt", "e-mail, e-maile"},
+        // transitive: haben alone, not the sein beside it of trocknen
+        {"gefriertrocknen", "gefriertrocknet", "gefriertrocknete", "hat gefriergetrocknet", "gefriertrockne"},
         {"spazierenführen", "führt spazieren", "führte spazieren", "hat spazierengeführt",
          "führ spazieren, führe spazieren"},
         // look-alikes
@@ -379,6 +381,8 @@ TEST_F(GermanVerbClasses, NounAndVerbTakeTheGeBehindTheNoun)
     EXPECT_EQ(u8(result().presentParticiple), "sonnenbadend");
     EXPECT_EQ(u8(result().pastParticiple), "sonnengebadet");
     EXPECT_EQ(u8(engine->form(5, 0, 2)), "sonnenbaden Sie");
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("e-mailen"), false, false, true));
+    EXPECT_EQ(u8(result().gerund), "das E-Mailen");
 }
 
 // A separable particle of any length keeps the auxiliary of the verb behind
