@@ -49,6 +49,8 @@ void procInitTablesGer()
 
 // ---- Settings ------------------------------------------------------------------
 
+QString nounInFrontHeaderGer() { return QStringLiteral("[GE_NACH_NOMEN]"); }
+
 void procLoadSettingsGer()
 {
     kit::loadSectionLists(lgGer, germanData().sectionLists, germanData().sectionCounts.data(), SectionCountGer);
@@ -89,6 +91,18 @@ void build(Index& x, const TSectionLists& s)
                           "putzen", "rütteln", "küssen"})
         known.append(QString::fromUtf8(v));
     x.knownVerbs.build(known);
+    // "bruchlanden, bruch": the verb and the noun it begins with. A file
+    // from before the list has none.
+    x.nounInFront.clear();
+    const qsizetype at = settingsSectionHeaders(lgGer).indexOf(nounInFrontHeaderGer());
+    if (at >= 0 && size_t(at) < s.size())
+        for (const QString& entry : s[size_t(at)]) {
+            const kit::KeyedEntry e = kit::splitKeyedEntry(entry);
+            const QString verb = str::lower(kit::trimmed(e.key).toString());
+            const QString& noun = e.fields[0];
+            if (!noun.isEmpty() && verb.size() > noun.size() && verb.startsWith(noun) && !x.nounInFront.contains(verb))
+                x.nounInFront.insert(verb, noun.size());
+        }
 }
 
 kit::IndexedSections<Index>& indexed()
@@ -217,9 +231,12 @@ QString funcGetAuxiliaryGer(const QString& Verb)
     return separable->first ? kit::auxiliaryNames(second, first) : kit::auxiliaryNames(first, second);
 }
 
+qsizetype gerindex::nounInFrontOf(const QString& verb) { return current().nounInFront.value(verb, 0); }
+
 qsizetype gerindex::particleOf(const QString& verb)
 {
     const Index& x = current();
+    if (const qsizetype noun = x.nounInFront.value(verb, 0); noun > 0) return noun;
     if (x.prepIgnore.contains(verb)) return 0;
     // hinterlaufen is hinter + laufen, not hin + terlaufen.
     const qsizetype inseparable = x.verbPrefixes.longestPrefixOf(verb);
@@ -511,6 +528,9 @@ const TLanguageModule& germanModule()
                             QStringLiteral("[SEIN]"),              QStringLiteral("[SEIN_HABEN]"),
                             QStringLiteral("[REFLEXIV_DATIV]")};
         addLaterSections(d);
+        // A list that came later still: a file from before it is whole.
+        d.laterSections << nounInFrontHeaderGer();
+        d.sectionHeaders << nounInFrontHeaderGer();
         d.sections = &germanData().sectionLists;
         d.initTables = &procInitTablesGer;
         d.loadSettings = &procLoadSettingsGer;

@@ -60,6 +60,10 @@ TGermanData& germanData();
 
 void procInitTablesGer();
 void procLoadSettingsGer();
+// The settings list of the compounds of a noun and a verb that stay whole in
+// every form and take the participle's ge behind the noun (bruchlanden,
+// bruch: bruchlandet, bruchgelandet), with its brackets.
+QString nounInFrontHeaderGer();
 QString funcGetPronounGer(const QString& Form, TMode Mode, TPerson Person, bool Masculine);
 // haben, sein or haben/sein, by the settings sections.
 QString funcGetAuxiliaryGer(const QString& Verb);

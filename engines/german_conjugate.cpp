@@ -997,7 +997,16 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
     SeparablePrefixGer.clear();
     qsizetype firstParticle = 0;   // set when there are two, or behind a noun
     const bool notSeparated = x.prepIgnore.contains(inf) && !(m_second && m_second->separable);
-    if (!notSeparated) {
+    // A noun the lists keep in front of every form, the verb's participle
+    // taking its ge behind it (bruchlanden: bruchlandet, bruchgelandet;
+    // sonnenbaden: sonnengebadet), as a first part that never stands alone.
+    if (const qsizetype noun = x.nounInFront.value(inf, 0); noun > 0 && noun < a.stem.size()) {
+        SeparablePrefixGer = a.particles = a.stem.left(noun);
+        a.stem.remove(0, noun);
+        firstParticle = noun;
+        a.frontPart = true;
+    }
+    if (!notSeparated && !a.frontPart) {
         SeparablePrefixGer = a.particles = splitParticle(a.stem);
         // A second particle (wiederherstellen, mitanhören), unless the verb
         // behind the first is listed as not separated (nachvollziehen,
@@ -1139,6 +1148,9 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
         buildClassELN(a, a.last3 == QLatin1String("eln"));
     }
     m_result.gerund = QStringLiteral("das ") + nounOf(inf);
+    // The noun of a verb whose first part is one letter and a hyphen
+    // writes the word behind it with a capital too: das E-Mailen.
+    if (inf.size() > 3 && inf.at(1) == QLatin1Char('-')) m_result.gerund[6] = m_result.gerund.at(6).toUpper();
 
     // Model verbs: the verb itself, then without its separable prefix, then
     // the base verb behind an inseparable prefix, unless [STARKE_IGNORIEREN]
@@ -1170,6 +1182,12 @@ bool TGermanEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sho
         return false;
     }
     if (optionalEOfKonjunktivII(FormsGer[slKonj2], FormsGer[slPraeteritum][0])) m_optionalEInCells = true;
+    // A first part of one letter joined by a hyphen (e-mailen) takes the
+    // participle's ge with a hyphen as well: ge-e-mailt, not gee-mailt.
+    if (QString& pp = m_result.pastParticiple;
+        a.stem.size() > 2 && a.stem.at(1) == QLatin1Char('-') && pp.startsWith(QLatin1String("ge")) &&
+        QStringView(pp).mid(2).startsWith(QStringView(a.stem).left(2)))
+        pp.insert(2, QLatin1Char('-'));
 
     // zwangs-, rück- and end- never stand alone (frontParts): before a weak
     // verb too they stay in front of every form, and the participle takes

@@ -37,6 +37,9 @@ struct Index {
     // The verbs the engine knows as they stand: the keys of [STARKE_VERBEN]
     // and the model verbs.
     kit::EntrySet knownVerbs;
+    // [GE_NACH_NOMEN]: "bruchlanden, bruch", the verb and the length of the
+    // noun that stays in front of all its forms.
+    QHash<QString, qsizetype> nounInFront;
 };
 
 // The index of the current germanData().sectionLists.
@@ -51,8 +54,12 @@ Auxiliary auxiliaryOf(const QString& verb, qsizetype particle, bool byBase = tru
 // (Rad fahren), in aux; false, and aux untouched, where they do not name it.
 bool listedAuxiliary(const QString& verb, Auxiliary& aux);
 // The length of the separable particle the lists split off a verb (0 for
-// none): the longest that leaves a verb behind.
+// none): the longest that leaves a verb behind; for a verb of
+// [GE_NACH_NOMEN], the noun in front.
 qsizetype particleOf(const QString& verb);
+// The length of the noun [GE_NACH_NOMEN] keeps in front of a verb; 0 when
+// it does not name the verb.
+qsizetype nounInFrontOf(const QString& verb);
 // "haben", "sein", "haben/sein" or "sein/haben".
 QString auxiliaryName(Auxiliary aux);
 // The separable reading the lists give a verb that is inseparable first;

@@ -562,6 +562,23 @@ TVerbinfoList pastBesideListDut()
              QStringLiteral("spugen, daarna, spoog, spogen, gespogen (=> spuugde / spoog, gespuugd / gespogen). With ', -': none (beraden, -).")}};
 }
 
+// The German list of the compounds of a noun and a verb that stay whole and
+// take the participle's ge behind the noun, each entry the verb and its noun.
+TVerbinfoList nounInFrontListGer()
+{
+    return {QStringLiteral("GE_NACH_NOMEN"),
+            QStringLiteral("GE_AFTER_NOUN"),
+            TVerbinfoKind::OneColumn,
+            {QStringLiteral("ge hinter dem Nomen")},
+            {QStringLiteral("ge after the noun")},
+            {QStringLiteral("Verben aus Nomen und Verb, die in jeder Form ungetrennt bleiben und im Partizip II ge hinter dem Nomen nehmen:"),
+             QStringLiteral("Infinitiv, Nomen; z.B. bruchlanden, bruch => bruchlandete, bruchgelandet;"),
+             QStringLiteral("sonnenbaden, sonnen => sonnenbadete, sonnengebadet.")},
+            {QStringLiteral("Verbs of a noun and a verb that stay whole in every form and take the past participle's ge behind the noun:"),
+             QStringLiteral("infinitive, noun; e.g. bruchlanden, bruch => bruchlandete, bruchgelandet;"),
+             QStringLiteral("sonnenbaden, sonnen => sonnenbadete, sonnengebadet.")}};
+}
+
 } // namespace
 
 const std::vector<TVerbinfoList>& verbinfoCatalogue(TLanguage lang)
@@ -582,6 +599,7 @@ const std::vector<TVerbinfoList>& verbinfoCatalogue(TLanguage lang)
                 c[l].push_back(rowAuxiliaryList(l, false));
             }
         }
+        c[lgGer].push_back(nounInFrontListGer());
         c[lgDut].push_back(pastBesideListDut());
         c[lgLat].push_back(noActiveListLat());
         c[lgLat].push_back(presentPassiveListLat());

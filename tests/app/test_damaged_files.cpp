@@ -15,6 +15,7 @@
 #include "appcore/trainingdata.h"
 #include "appcore/trainingstate.h"
 #include "engines/dutch.h"
+#include "engines/german.h"
 #include "engines/latein.h"
 #include "appcore/verbfile.h"
 #include "appcore/verbset.h"
@@ -1042,6 +1043,7 @@ TEST_F(DamagedFiles, ASettingsFileFromBeforeTheLaterListsTakesThemFromTheInstall
         if (lang == lgGer || lang == lgDut || lang == lgFra || lang == lgIta) expected << rowBeHeader(lang) << rowHaveHeader(lang);
         if (lang == lgLat) expected << noActiveHeaderLat() << presentPassiveHeaderLat();
         if (lang == lgDut) expected << pastBesideHeaderDut();
+        if (lang == lgGer) expected << nounInFrontHeaderGer();
         ASSERT_EQ(later, expected);
         QStringList lines;
         ASSERT_TRUE(readTextLines(installedSettingsFilePath(lang), lines).ok());

@@ -993,6 +993,37 @@ const Parts voortAndOntzouten[] = {
     {"inzouten", "zout in", "zoutte / zoutten in", "heeft ingezouten"},
 };
 
+// A native verb in -eren, -enen behind a particle or noun keeps its single
+// e: inlegeren is in + legeren (legerde in), kletsregenen, kogelslingeren and
+// consuminderen are conjugated as regenen, slingeren and minderen. inscheppen
+// is weak (scoop in), a compound of scheppen only where that means create
+// (herscheppen). versukkelen and opeenvolgen take zijn, vooruitlopen hebben
+// beside it (op iets vooruitlopen). Look-alikes: loans in -eren behind a
+// prefix-like start (delegeren, releveren), the verbs behind them, and
+// compounds of volgen and lopen that keep their auxiliary.
+const Parts nativeVerbsBehindFirstParts[] = {
+    {"inlegeren", "leger in", "legerde / legerden in", "heeft ingelegerd"},
+    {"kletsregenen", "kletsregen", "kletsregende / kletsregenden", "heeft gekletsregend"},
+    {"kogelslingeren", "kogelslinger", "kogelslingerde / kogelslingerden", "heeft gekogelslingerd"},
+    {"consuminderen", "consuminder", "consuminderde / consuminderden", "heeft geconsuminderd"},
+    {"inscheppen", "schep in", "schepte / schepten in", "heeft ingeschept"},
+    {"versukkelen", "versukkel", "versukkelde / versukkelden", "is versukkeld"},
+    {"opeenvolgen", "volg opeen", "volgde / volgden opeen", "is opeengevolgd"},
+    {"vooruitlopen", "loop vooruit", "liep / liepen vooruit", "is vooruitgelopen, heeft vooruitgelopen"},
+    // look-alikes
+    {"legeren", "leger", "legerde / legerden", "heeft gelegerd"},
+    {"belegeren", "beleger", "belegerde / belegerden", "heeft belegerd"},
+    {"delegeren", "delegeer", "delegeerde / delegeerden", "heeft gedelegeerd"},
+    {"releveren", "releveer", "releveerde / releveerden", "heeft gereleveerd"},
+    {"motregenen", "motregen", "motregende / motregenden", "heeft gemotregend"},
+    {"scheppen", "schep", "schiep / schiepen", "heeft geschapen"},
+    {"herscheppen", "herschep", "herschiep / herschiepen", "heeft herschapen"},
+    {"opscheppen", "schep op", "schepte / schepten op", "heeft opgeschept"},
+    {"opvolgen", "volg op", "volgde / volgden op", "heeft opgevolgd"},
+    {"voorbijlopen", "loop voorbij", "liep / liepen voorbij", "is voorbijgelopen"},
+    {"sukkelen", "sukkel", "sukkelde / sukkelden", "heeft gesukkeld"},
+};
+
 } // namespace
 
 class DutchVerbClassesTest : public DutchPartsTest {};
@@ -1026,6 +1057,8 @@ TEST_F(DutchVerbClassesTest, AuxiliaryOfAFifthSample) { expectParts(auxiliaryOfA
 TEST_F(DutchVerbClassesTest, AuxiliaryOfASweep) { expectParts(auxiliaryOfASweep); }
 
 TEST_F(DutchVerbClassesTest, VoortOfAMovementForwardAndOntzouten) { expectParts(voortAndOntzouten); }
+
+TEST_F(DutchVerbClassesTest, NativeVerbsBehindFirstPartsAndTheirAuxiliary) { expectParts(nativeVerbsBehindFirstParts); }
 
 // geboren worden is a passive: its compound tenses drop the participle of
 // worden, in every person, and so does its participle; an adjective before

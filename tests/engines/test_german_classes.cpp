@@ -344,6 +344,47 @@ TEST_F(GermanVerbClasses, ParticiplesWithTheirGeInside)
     expectForms(*engine, cases);
 }
 
+// A noun and a verb used mostly in the infinitive and participle stay whole
+// and take the participle's ge behind the noun, with the auxiliary of the
+// verb (ist bruchgelandet, hat bruchgelandet; sonnengebadet, spritzgegossen,
+// maßgeschneidert); a first part of one letter and a hyphen takes ge with a
+// hyphen (ge-e-mailt, das E-Mailen). spazierenführen is separable as spazierengehen.
+// Look-alikes: notlanden is separable, maßregeln and bauchpinseln take ge
+// in front, and the verbs behind the nouns keep their forms.
+TEST_F(GermanVerbClasses, NounAndVerbTakeTheGeBehindTheNoun)
+{
+    const Case cases[] = {
+        {"bruchlanden", "bruchlandet", "bruchlandete", "ist bruchgelandet, hat bruchgelandet", "bruchlande"},
+        {"sonnenbaden", "sonnenbadet", "sonnenbadete", "hat sonnengebadet", "sonnenbade"},
+        {"schutzimpfen", "schutzimpft", "schutzimpfte", "hat schutzgeimpft", "schutzimpf, schutzimpfe"},
+        {"spritzgießen", "spritzgießt", "spritzgoss", "hat spritzgegossen", "spritzgieß, spritzgieße"},
+        {"maßschneidern", "maßschneidert", "maßschneiderte", "hat maßgeschneidert", "maßschneidere, maßschneidre"},
+        {"e-mailen", "e-mailt", "e-mailte", "hat ge-e-mailt", "e-mail, e-maile"},
+        // transitive: haben alone, not the sein beside it of trocknen
+        {"gefriertrocknen", "gefriertrocknet", "gefriertrocknete", "hat gefriergetrocknet", "gefriertrockne"},
+        {"spazierenführen", "führt spazieren", "führte spazieren", "hat spazierengeführt",
+         "führ spazieren, führe spazieren"},
+        // look-alikes
+        {"notlanden", "landet not", "landete not", "ist notgelandet, hat notgelandet", "lande not"},
+        {"spazierengehen", "geht spazieren", "ging spazieren", "ist spazierengegangen", "geh spazieren, gehe spazieren"},
+        {"spazieren", "spaziert", "spazierte", "ist spaziert", "spazier, spaziere"},
+        {"landen", "landet", "landete", "ist gelandet, hat gelandet", "lande"},
+        {"mailen", "mailt", "mailte", "hat gemailt", "mail, maile"},
+        {"sonnen", "sonnt", "sonnte", "hat gesonnt", "sonn, sonne"},
+        {"maßregeln", "maßregelt", "maßregelte", "hat gemaßregelt", "maßregle, maßregele"},
+        {"bauchpinseln", "bauchpinselt", "bauchpinselte", "hat gebauchpinselt", "bauchpinsle, bauchpinsele"},
+    };
+    expectForms(*engine, cases);
+    EXPECT_EQ(u8(funcGetAuxiliaryGer(QStringLiteral("bruchlanden"))), "sein/haben");
+    EXPECT_EQ(u8(funcGetAuxiliaryGer(QStringLiteral("sonnenbaden"))), "haben");
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("sonnenbaden"), false, false, true));
+    EXPECT_EQ(u8(result().presentParticiple), "sonnenbadend");
+    EXPECT_EQ(u8(result().pastParticiple), "sonnengebadet");
+    EXPECT_EQ(u8(engine->form(5, 0, 2)), "sonnenbaden Sie");
+    ASSERT_TRUE(conjugateShowing(QStringLiteral("e-mailen"), false, false, true));
+    EXPECT_EQ(u8(result().gerund), "das E-Mailen");
+}
+
 // A separable particle of any length keeps the auxiliary of the verb behind
 // it, and ent- and zer- keep its sein; be-, er-, ver- and ge- verbs take
 // haben unless the lists name them, and so do the listed compounds that are
