@@ -5,6 +5,7 @@
 // active nor in the passive. Where the verb has both readings the row
 // decides: the settings list names it with the row's entry of another
 // language, and the verb's table keeps the continuous of the other reading.
+#include "appcore/passiveslots.h"
 #include "engines/langdescription.h"
 #include "engines/settingsfile.h"
 #include "platform/textfile.h"
@@ -48,7 +49,7 @@ TEST_F(TrainingTest, EveryShippedEnglishRowAsksTheContinuousExactlyWhereItsMeani
     for (const char* s : States) states.insert(QString::fromUtf8(s));
     const std::vector<TCellRef>& cells = languageDescription(lgEng).continuousCells;
     ASSERT_EQ(cells.size(), 8u);
-    int actions = 0, stateRows = 0;
+    std::set<QString> actions;
     for (const QStringList& row : TestEnv::shippedVerbRows()) {
         const QString& verb = row[lgEng];
         if (verb.isEmpty() || verb == QLatin1String("-")) continue;
@@ -56,8 +57,7 @@ TEST_F(TrainingTest, EveryShippedEnglishRowAsksTheContinuousExactlyWhereItsMeani
         SCOPED_TRACE(key.toStdString());
         const bool state = states.count(key) > 0;
         const bool be = verb.startsWith(QLatin1String("be "));
-        if (state) found.insert(key);
-        (state ? stateRows : actions)++;
+        (state ? found : actions).insert(key);
         for (const bool passive : {false, true}) {
             if (passive && !funcRowHasPassive(lgEng, row)) continue;
             ASSERT_TRUE(funcConjugateRow(lgEng, row, voiceOf(passive), false, false, true));
@@ -76,8 +76,7 @@ TEST_F(TrainingTest, EveryShippedEnglishRowAsksTheContinuousExactlyWhereItsMeani
         }
     }
     EXPECT_EQ(found, states) << "a judged row that is not in the shipped verb file";
-    EXPECT_GE(actions, 350);
-    EXPECT_EQ(stateRows, int(states.size()));
+    EXPECT_EQ(actions.size(), 385u);
 }
 
 // The verb's table keeps the continuous of its other reading (I am having
