@@ -920,6 +920,12 @@ TEST_F(TrainingQuestionTest, AStateIsNeverAskedInTheContinuous)
     EXPECT_FALSE(w1->questionShown());
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.last().contains("(Present Continuous).")) << messages.last().toStdString();
+    // Up to three time forms are named; more are not.
+    changeTrainingChoices([](TTrainingChoices& tc) { tc.ModeAllowed[2] = tc.TenseAllowed[2][2] = tc.TenseAllowed[6][1] = true; });
+    EXPECT_TRUE(noAskedCellMessage(true).contains("persons (Conditional I Continuous, Present Continuous, Past Continuous)."))
+        << noAskedCellMessage(true).toStdString();
+    changeTrainingChoices([](TTrainingChoices& tc) { tc.TenseAllowed[6][2] = true; });
+    EXPECT_TRUE(noAskedCellMessage(true).contains("persons.\r")) << noAskedCellMessage(true).toStdString();
 }
 
 // Every tense ticked is asked, whatever the mother tongue lacks: the passé

@@ -592,10 +592,11 @@ QString allowedTimeFormsNamed()
     const TLanguageDescription* d = describe(trainingLanguage());
     if (!d) return QString();
     constexpr int MostNamed = 3;
+    const TAllowedForms allowed = userAllowedForms();
     QStringList names;
-    for (const TDrawnForm& cell : allowedCells(false)) {
-        const char* caption = d->captionOf(cell.mode, cell.tense, uiGerman());
-        const QString name = caption ? QString::fromUtf8(caption).trimmed() : QString();
+    for (const TTenseDescription& t : d->tenses) {
+        if (!allowed.modes[size_t(t.mode)] || !allowed.tenses[size_t(t.mode)][size_t(t.tense)]) continue;
+        const QString name = QString::fromUtf8(d->captionOf(t.mode, t.tense, uiGerman())).trimmed();
         if (!name.isEmpty() && !names.contains(name)) names << name;
     }
     if (names.isEmpty() || names.size() > MostNamed) return QString();
