@@ -148,6 +148,13 @@ bool withoutPassiveContinuous(const QString& verb)
                           u"want", u"wish"});
 }
 
+// The header of the settings list of the states, which have no continuous.
+const QString& stateHeader()
+{
+    static const QString header = noContinuousHeader(lgEng);
+    return header;
+}
+
 // Complements with which be has a continuous: the adjectives of behaviour
 // (you are being silly, he was being careful) and born, the passive of an
 // event (a baby is being born); be with any other complement has none ("is
@@ -486,8 +493,11 @@ bool TEnglishEngine::conjugateVerb(const QString& Verb, bool ShowErrors, bool Sh
     // either: "has been being written" is not taught, "is being written" is.
     const bool be = verb == QLatin1String("be");
     const QStringView complementHead = QStringView(ComplementEng).left(ComplementEng.indexOf(QLatin1Char(' ')));
+    // A verb the settings list as a state (want: "I want", never "I am
+    // wanting") has none in either voice.
     const bool noContinuous = withoutContinuous(verb) || (passive ? withoutPassiveContinuous(verb) : stativeOnly(verb))
-                              || (be && !ComplementEng.isEmpty() && !continuousComplement(complementHead));
+                              || (be && !ComplementEng.isEmpty() && !continuousComplement(complementHead))
+                              || kit::listHoldsVerb(lgEng, stateHeader(), givenVerb);
     // Nor has a verb the settings list without one, whose subject undergoes
     // it unasked (seem, be hungry), or of the third person only (occur: it
     // occurs, they occur). An entry that names a row (cost = kosten, happen =

@@ -167,6 +167,15 @@ TPersonsOfMeaning personsOfRow(TLanguage lang, const QStringList& row)
     return TPersonsOfMeaning::All;
 }
 
+bool rowWithoutContinuous(TLanguage lang, const QStringList& row)
+{
+    if (lang < 0 || lang >= LanguageCount || lang >= row.size()) return false;
+    const QString header = noContinuousHeader(lang);
+    if (header.isEmpty()) return false;
+    return listHoldsVerb(lang, header, row[lang]) ||
+           listNamesRow(lang, sectionList(lang, int(settingsSectionHeaders(lang).indexOf(header))), row);
+}
+
 namespace {
 // The lists of the rows of each auxiliary, their entries by verb (the
 // meanings each names), built again when a list was loaded or replaced

@@ -45,6 +45,11 @@ bool listNamesRow(TLanguage lang, const QStringList& list, const QStringList& ro
 // (succedere = happen: the third persons only in the row of happen).
 TPersonsOfMeaning personsOfRow(TLanguage lang, const QStringList& row);
 
+// English: whether the list of the meanings without continuous forms names
+// the row's entry of lang alone or in the meaning of the row (want =
+// wollen). False for a language without continuous forms.
+bool rowWithoutContinuous(TLanguage lang, const QStringList& row);
+
 // Whether the list of lang under header (a section a language has beside the
 // three lists above, such as the Latin verbs of passive form whose meaning
 // has no active forms) holds verb as typed whole. Blanks and the case of the

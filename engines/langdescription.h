@@ -252,12 +252,17 @@ struct TLanguageDescription {
     // Italian present participle). A question there is asked in the active,
     // the options page does not offer them, and a passive cue names the form.
     std::vector<TCellRef> cellsWithoutPassive = {};
+    // The cells of the continuous forms (English): a meaning that is a state
+    // has none of them.
+    std::vector<TCellRef> continuousCells = {};
 
     // The tense of (mode, tense), or null when the language has none.
     const TTenseDescription* find(TMode mode, TTense tense) const;
     bool has(TMode mode, TTense tense) const { return find(mode, tense) != nullptr; }
     // Whether (mode, tense) is a cell of cellsWithoutPassive.
     bool lacksPassive(TMode mode, TTense tense) const;
+    // Whether (mode, tense) is a cell of continuousCells.
+    bool continuous(TMode mode, TTense tense) const;
     // Whether the language forms (mode, tense) in the passive: a tense of its
     // passive tense table that is not among cellsWithoutPassive.
     bool formsPassive(TMode mode, TTense tense) const;

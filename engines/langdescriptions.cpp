@@ -251,7 +251,8 @@ TLanguageDescription english()
             englishSearch(),
             &EnglishOverview, nullptr,
             // The perfect continuous tenses (have been making)
-            {{6, 4}, {6, 5}, {6, 6}, {2, 3}}};
+            {{6, 4}, {6, 5}, {6, 6}, {2, 3}},
+            {{6, 0}, {6, 1}, {6, 2}, {6, 4}, {6, 5}, {6, 6}, {2, 2}, {2, 3}}};
 }
 
 TLanguageDescription french()
@@ -592,12 +593,18 @@ const TTenseDescription* TLanguageDescription::find(TMode mode, TTense tense) co
     return nullptr;
 }
 
-bool TLanguageDescription::lacksPassive(TMode mode, TTense tense) const
+namespace {
+bool holdsCell(const std::vector<TCellRef>& cells, TMode mode, TTense tense)
 {
-    for (const TCellRef& c : cellsWithoutPassive)
+    for (const TCellRef& c : cells)
         if (c.mode == mode && c.tense == tense) return true;
     return false;
 }
+} // namespace
+
+bool TLanguageDescription::lacksPassive(TMode mode, TTense tense) const { return holdsCell(cellsWithoutPassive, mode, tense); }
+
+bool TLanguageDescription::continuous(TMode mode, TTense tense) const { return holdsCell(continuousCells, mode, tense); }
 
 bool TLanguageDescription::formsPassive(TMode mode, TTense tense) const
 {

@@ -64,10 +64,16 @@ TEngine& languageEngine(TLanguage lang)
 
 namespace {
 // What the row's meaning of the last conjugation of each language lacks
-// beyond what its verb alone lacks (funcConjugateRow).
-std::array<kit::TPersonsOfMeaning, LanguageCount>& rowMeanings()
+// beyond what its verb alone lacks (funcConjugateRow): persons, and the
+// continuous forms of a state.
+struct TRowMeaning {
+    kit::TPersonsOfMeaning persons = kit::TPersonsOfMeaning::All;
+    bool noContinuous = false;
+};
+
+std::array<TRowMeaning, LanguageCount>& rowMeanings()
 {
-    static std::array<kit::TPersonsOfMeaning, LanguageCount> meanings{};
+    static std::array<TRowMeaning, LanguageCount> meanings{};
     return meanings;
 }
 } // namespace
@@ -76,7 +82,7 @@ std::array<kit::TPersonsOfMeaning, LanguageCount>& rowMeanings()
 // (the pattern and the table read the forms after it).
 const TConjugation& conjugateVerb(TLanguage lang, const TConjugationRequest& request)
 {
-    if (lang >= 0 && lang < LanguageCount) rowMeanings()[lang] = kit::TPersonsOfMeaning::All;
+    if (lang >= 0 && lang < LanguageCount) rowMeanings()[lang] = {};
     return languageEngine(lang).conjugate(request);
 }
 
@@ -112,7 +118,7 @@ bool rowListedWithoutPassive(TLanguage lang, const QStringList& row)
 bool conjugateWith(TLanguage lang, const QString& verb, TVoice voice, bool showErrors, bool showHints, bool masculine,
                    TRowAuxiliary auxiliary, bool rowWithoutPassive = false)
 {
-    if (lang >= 0 && lang < LanguageCount) rowMeanings()[lang] = kit::TPersonsOfMeaning::All;
+    if (lang >= 0 && lang < LanguageCount) rowMeanings()[lang] = {};
     TConjugationRequest rq;
     rq.verb = verb;
     rq.voice = voice;
@@ -129,7 +135,7 @@ bool funcConjugateRow(TLanguage lang, const QStringList& row, TVoice voice, bool
 {
     const bool ok = conjugateWith(lang, row.value(lang), voice, showErrors, showHints, masculine, kit::auxiliaryOfRow(lang, row),
                                   rowListedWithoutPassive(lang, row));
-    if (lang >= 0 && lang < LanguageCount) rowMeanings()[lang] = kit::personsOfRow(lang, row);
+    if (lang >= 0 && lang < LanguageCount) rowMeanings()[lang] = {kit::personsOfRow(lang, row), kit::rowWithoutContinuous(lang, row)};
     return ok;
 }
 
@@ -147,6 +153,7 @@ TRowDecisions rowDecisions(TLanguage lang, const QStringList& row)
     d.noImperative = kit::givesNoOrder(persons);
     d.thirdPersonOnly = persons == kit::TPersonsOfMeaning::ThirdOnly;
     d.auxiliary = kit::auxiliaryOfRow(lang, row);
+    d.noContinuous = kit::rowWithoutContinuous(lang, row);
     return d;
 }
 
@@ -160,13 +167,15 @@ constexpr TMode ImperativeMode = 5;
 // pronoun (succedendo) is the same in every row and stays. In the meaning of
 // a row listed as "verb = meaning" (funcConjugateRow), the cells the engine
 // builds for the verb alone are "-" where that meaning lacks them: the
-// imperative, and for the third person only the first and second persons.
+// imperative, for the third person only the first and second persons, and
+// for a state the continuous forms.
 bool lacksCell(TLanguage lang, TMode mode, TTense tense, TPerson person)
 {
     if (lang < 0 || lang >= LanguageCount || person < 0 || person >= PersonCount) return false;
-    const kit::TPersonsOfMeaning row = rowMeanings()[lang];
+    const kit::TPersonsOfMeaning row = rowMeanings()[lang].persons;
     const TLanguageDescription& d = languageDescription(lang);
     TEngine& engine = languageEngine(lang);
+    if (rowMeanings()[lang].noContinuous && d.continuous(mode, tense)) return !engine.form(mode, tense, person).isEmpty();
     if (row != kit::TPersonsOfMeaning::All && d.personalMood(mode) &&
         (mode == ImperativeMode || (row == kit::TPersonsOfMeaning::ThirdOnly && person != 2 && person != 5)))
         return !engine.form(mode, tense, person).isEmpty();
@@ -307,11 +316,15 @@ QString rowHaveSection(TLanguage lang) { return rowAuxiliarySection(lang, 1); }
 QString rowBeHeader(TLanguage lang) { return headerOf(rowBeSection(lang)); }
 QString rowHaveHeader(TLanguage lang) { return headerOf(rowHaveSection(lang)); }
 
+QString noContinuousSection(TLanguage lang) { return lang == lgEng ? QStringLiteral("NO_CONTINUOUS") : QString(); }
+QString noContinuousHeader(TLanguage lang) { return headerOf(noContinuousSection(lang)); }
+
 void addLaterSections(TLanguageModule& module)
 {
     const TLanguage lang = module.language;
     module.laterSections = {noPassiveHeader(lang), noImperativeHeader(lang), thirdPersonOnlyHeader(lang)};
     if (!rowBeSection(lang).isEmpty()) module.laterSections << rowBeHeader(lang) << rowHaveHeader(lang);
+    if (!noContinuousSection(lang).isEmpty()) module.laterSections << noContinuousHeader(lang);
     module.sectionHeaders << module.laterSections;
 }
 

@@ -239,6 +239,7 @@ struct TRowDecisions {
     bool withoutPassive = false;    // listed without a personal passive in this meaning (voler = fly)
     bool noImperative = false;      // no imperative (kosten = cost), or the third person only
     bool thirdPersonOnly = false;   // the third persons alone (succedere = happen)
+    bool noContinuous = false;      // English: a state, without continuous forms (want = wollen)
     // The auxiliary of the row's meaning where the verb's table takes both
     // (folgen = follow: sein; passer = spend: avoir).
     TRowAuxiliary auxiliary = TRowAuxiliary::OfVerb;
@@ -296,9 +297,17 @@ QString rowBeSection(TLanguage lang);
 QString rowHaveSection(TLanguage lang);
 QString rowBeHeader(TLanguage lang);
 QString rowHaveHeader(TLanguage lang);
+// English: the section of the meanings that are states, which take no
+// continuous form in either voice, each entry a verb as typed whole or
+// "verb = meaning" (want = wollen: no "I am wanting"; have = haben, while
+// have breakfast is "am having breakfast"). Without brackets:
+// "NO_CONTINUOUS"; empty for a language without continuous forms.
+QString noContinuousSection(TLanguage lang);
+QString noContinuousHeader(TLanguage lang);
 // Appends the sections every language's settings file ends with (no
-// passive, no imperative, third person only, and where the language has two
-// auxiliaries the rows of each) to a descriptor's headers and names them as
+// passive, no imperative, third person only, where the language has two
+// auxiliaries the rows of each, and where it has continuous forms the
+// meanings without them) to a descriptor's headers and names them as
 // the sections that came later.
 void addLaterSections(TLanguageModule& module);
 

@@ -484,6 +484,24 @@ TVerbinfoList thirdPersonOnlyList(TLanguage lang)
                  QStringLiteral("); the table keeps all forms.")}};
 }
 
+// English: the meanings that are states, without continuous forms, each
+// entry a verb as typed whole or "verb = the row's entry of another
+// language" (have = haben, while have breakfast keeps them).
+TVerbinfoList noContinuousList(TLanguage lang)
+{
+    return {noContinuousSection(lang),
+            QStringLiteral("NO_CONTINUOUS"),
+            TVerbinfoKind::OneColumn,
+            {QStringLiteral("Zustandsverben ohne Verlaufsform")},
+            {QStringLiteral("States without a continuous")},
+            {QStringLiteral("Die Bedeutung dieser Verben ist ein Zustand (z.B. want = wollen): Das Training fragt keine Verlaufsform ab,"),
+             QStringLiteral("weder im Aktiv noch im Passiv. Jeder Eintrag ist das Verb, wie es eingegeben wird (die Tabelle zeigt dann \"-\"),"),
+             QStringLiteral("oder, nur in einer Zeile, mit deren Eintrag einer anderen Sprache (have = haben; have breakfast behält sie).")},
+            {QStringLiteral("The meaning of these verbs is a state (e.g. want = wollen): the training asks no continuous form,"),
+             QStringLiteral("neither in the active nor in the passive. Each entry is the verb as typed whole (its table then shows \"-\"),"),
+             QStringLiteral("or, in one row only, with the row's entry of another language (have = haben; have breakfast keeps it).")}};
+}
+
 // German, Dutch, French, Italian: the rows in whose meaning a verb whose
 // table takes both auxiliaries takes one alone (be: folgen = follow; have:
 // ziehen = pull), each entry "verb = the row's entry of another language".
@@ -598,6 +616,7 @@ const std::vector<TVerbinfoList>& verbinfoCatalogue(TLanguage lang)
                 c[l].push_back(rowAuxiliaryList(l, true));
                 c[l].push_back(rowAuxiliaryList(l, false));
             }
+            if (!noContinuousSection(l).isEmpty()) c[l].push_back(noContinuousList(l));
         }
         c[lgGer].push_back(nounInFrontListGer());
         c[lgDut].push_back(pastBesideListDut());

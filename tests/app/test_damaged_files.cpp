@@ -1041,6 +1041,7 @@ TEST_F(DamagedFiles, ASettingsFileFromBeforeTheLaterListsTakesThemFromTheInstall
         const QStringList& later = languageModule(lang).laterSections;
         QStringList expected{noPassiveHeader(lang), noImperativeHeader(lang), thirdPersonOnlyHeader(lang)};
         if (lang == lgGer || lang == lgDut || lang == lgFra || lang == lgIta) expected << rowBeHeader(lang) << rowHaveHeader(lang);
+        if (lang == lgEng) expected << noContinuousHeader(lang);
         if (lang == lgLat) expected << noActiveHeaderLat() << presentPassiveHeaderLat();
         if (lang == lgDut) expected << pastBesideHeaderDut();
         if (lang == lgGer) expected << nounInFrontHeaderGer();

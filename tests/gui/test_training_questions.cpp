@@ -12,6 +12,7 @@
 #include "appcore/program.h"
 #include "appcore/settings.h"
 #include "appcore/trainingstate.h"
+#include "engines/langdescription.h"
 #include "engines/langmodule.h"
 #include "guikit/mainservices.h"
 #include "tests/gui/openwindows.h"
@@ -780,9 +781,10 @@ TEST_F(TrainingQuestionTest, NoCellAVerbsMeaningLacksIsAsked)
 // With the imperative alone ticked, a verb without one (lijken, seem) is
 // never drawn beside verbs that have one: Training I, Training II and the
 // multiple-choice test ask helpen and zeggen only, never a "-". A set whose
-// verbs have none gives no question: each window says so once, its
-// commands are off, and an answer typed anyway is neither graded nor
-// counted.
+// verbs have none gives no question: each window says so once while it is
+// open, naming the time form the set lacks and no verb of another language,
+// not again at each activation; its commands are off, and an answer typed
+// anyway is neither graded nor counted.
 TEST_F(TrainingQuestionTest, ACellNoVerbOfTheSetHasIsNeverAsked)
 {
     startTraining();
@@ -843,6 +845,87 @@ TEST_F(TrainingQuestionTest, ACellNoVerbOfTheSetHasIsNeverAsked)
     multi->ButtonNextClick();
     EXPECT_EQ(messages.last(), noAskedCellMessage(true));
     EXPECT_EQ(messages.count(), 3);
+    for (const bool german : {false, true}) {
+        setUiGerman(german);
+        const QString text = noAskedCellMessage(true);
+        EXPECT_TRUE(text.contains(" (" + QString::fromUtf8(languageDescription(lgDut).captionOf(5, 0, german)) + ")."))
+            << text.toStdString();
+        for (const char* other : {"'seem'", "scheinen"}) EXPECT_FALSE(text.contains(QLatin1String(other))) << text.toStdString();
+    }
+    setUiGerman(false);
+
+    // Each window gets the focus again: no message repeats.
+    for (const char* window : {"MModules_Training", "MModules_Training2", "MModules_Multi", "MModules_Training"})
+        act(window)->trigger();
+    EXPECT_FALSE(w1->questionShown());
+    EXPECT_EQ(messages.count(), 3);
+    // Opened anew, a window says it again, once.
+    w1->close();
+    act("MModules_Training")->trigger();
+    ASSERT_TRUE(formTraining1());
+    EXPECT_FALSE(formTraining1()->questionShown());
+    EXPECT_EQ(messages.count(), 4);
+    act("MModules_Training2")->trigger();
+    act("MModules_Training")->trigger();
+    EXPECT_EQ(messages.count(), 4);
+}
+
+// English want = wollen is a state: with the continuous alone ticked, the
+// three trainings ask have breakfast, an action, and never want ("I am
+// wanting"), nor offer its continuous as a choice; a set of want alone
+// gives the message naming the time form it lacks.
+TEST_F(TrainingQuestionTest, AStateIsNeverAskedInTheContinuous)
+{
+    startTraining();
+    changeCardBoxSettings([&](TCardBoxSettings& cbs) { cbs.SelectionMode = smRandom; });
+    auto useSet = [](const QStringList& mother, const QStringList& training) {
+        TVerbSet& v = sessionVerbSet();
+        for (auto& l : v.VerbLists) l.clear();
+        v.VerbLists[lgGer] = v.MotherVerbs = mother;
+        v.VerbLists[lgEng] = v.TrainingVerbs = training;
+        v.MotherVerbFlags = v.TrainingVerbFlags = QStringList(training.size(), QStringLiteral("0"));
+        v.VerbRowCount = int(training.size());
+    };
+    setTrainingLanguage(lgEng);
+    setMotherLanguage(lgGer);
+    procInitTables(lgEng);
+    changeTrainingChoices([](TTrainingChoices& tc) {
+        tc.ModeAllowed = {};
+        tc.TenseAllowed = {};
+        tc.ModeAllowed[6] = tc.TenseAllowed[6][0] = true;
+        tc.PersonAllowed.fill(true);
+    });
+    auto [w1, w2, multi] = openAllTrainings();
+    ASSERT_TRUE(w1 && w2 && multi);
+    useSet({"wollen", "frühstücken"}, {"want", "have breakfast"});
+    seedTrainingRandom(3);
+    std::set<QString> asked;
+    for (int i = 0; i < 30; ++i) {
+        w1->procNextVerb(nullptr);
+        ASSERT_TRUE(w1->questionShown());
+        asked.insert(session().Verbs.TrainingVerbs.value(session().Question.VerbIndex[0]));
+        EXPECT_TRUE(expected(0, session().Person).contains("having breakfast")) << expected(0, session().Person).toStdString();
+        w2->procNextVerb(nullptr);
+        ASSERT_TRUE(w2->questionShown());
+        asked.insert(session().Verbs.TrainingVerbs.value(session().Question.VerbIndex[1]));
+        multi->ButtonNextClick();
+        asked.insert(session().Verbs.TrainingVerbs.value(session().Question.VerbIndex[2]));
+        for (QLabel* choice : multi->rbSolutTxt) EXPECT_FALSE(choice->text().contains("wanting")) << choice->text().toStdString();
+    }
+    EXPECT_EQ(asked, (std::set<QString>{"have breakfast"}));
+
+    useSet({"wollen"}, {"want"});
+    MessageRecorder messages;
+    w1->procNextVerb(nullptr);
+    EXPECT_FALSE(w1->questionShown());
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().contains("(Present Continuous).")) << messages.last().toStdString();
+    // Up to three time forms are named; more are not.
+    changeTrainingChoices([](TTrainingChoices& tc) { tc.ModeAllowed[2] = tc.TenseAllowed[2][2] = tc.TenseAllowed[6][1] = true; });
+    EXPECT_TRUE(noAskedCellMessage(true).contains("persons (Conditional I Continuous, Present Continuous, Past Continuous)."))
+        << noAskedCellMessage(true).toStdString();
+    changeTrainingChoices([](TTrainingChoices& tc) { tc.TenseAllowed[6][2] = true; });
+    EXPECT_TRUE(noAskedCellMessage(true).contains("persons.\r")) << noAskedCellMessage(true).toStdString();
 }
 
 // Every tense ticked is asked, whatever the mother tongue lacks: the passé

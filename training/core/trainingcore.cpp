@@ -583,17 +583,39 @@ QString noCommonVerbMessage(bool training1)
            hintParagraphs(!training1, !training1);
 }
 
+namespace {
+// The time forms the training allows, as the options page names them in the
+// UI language, where they are few enough to read at a glance: what a set
+// without a form in any of them lacks. Empty for more of them.
+QString allowedTimeFormsNamed()
+{
+    const TLanguageDescription* d = describe(trainingLanguage());
+    if (!d) return QString();
+    constexpr int MostNamed = 3;
+    const TAllowedForms allowed = userAllowedForms();
+    QStringList names;
+    for (const TTenseDescription& t : d->tenses) {
+        if (!allowed.modes[size_t(t.mode)] || !allowed.tenses[size_t(t.mode)][size_t(t.tense)]) continue;
+        const QString name = QString::fromUtf8(d->captionOf(t.mode, t.tense, uiGerman())).trimmed();
+        if (!name.isEmpty() && !names.contains(name)) names << name;
+    }
+    if (names.isEmpty() || names.size() > MostNamed) return QString();
+    return QStringLiteral(" (") + names.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+} // namespace
+
 QString noAskedCellMessage(bool training1)
 {
     const QString language = trainingLanguageName();
+    const QString named = allowedTimeFormsNamed();
     return uiText(QStringLiteral("Keines der Verben in Verbset '") + currentVerbset() + QStringLiteral("' hat auf ") + language +
                       QStringLiteral(" eine Form in den erlaubten Zeitformen") +
-                      (training1 ? QStringLiteral(" und Personen") : QString()) +
-                      QStringLiteral(" (so hat 'scheinen' keinen Imperativ).\r") + QStringLiteral("Ein Training ist nicht möglich!") +
+                      (training1 ? QStringLiteral(" und Personen") : QString()) + named + QStringLiteral(".\r") +
+                      QStringLiteral("Ein Training ist nicht möglich!") +
                       QStringLiteral("\r\rBitte überprüfen Sie die erlaubten Zeitformen unter Menu 'Extras', 'Konjugationstraining, Optionen'."),
                   QStringLiteral("None of the verbs in verbset '") + currentVerbset() + QStringLiteral("' has a form in ") + language +
-                      QStringLiteral(" in the allowed time forms") + (training1 ? QStringLiteral(" and persons") : QString()) +
-                      QStringLiteral(" ('seem' has no imperative, for one).\r") + QStringLiteral("A training is not possible!") +
+                      QStringLiteral(" in the allowed time forms") + (training1 ? QStringLiteral(" and persons") : QString()) + named +
+                      QStringLiteral(".\r") + QStringLiteral("A training is not possible!") +
                       QStringLiteral("\r\rPlease check the allowed time forms in menu 'Extras', 'Conjugation Training, Options'."));
 }
 

@@ -90,7 +90,8 @@ QString auxiliaryLabel(TLanguage lang, const QString& verb, bool passive, const 
 uint8_t funcCheckTrainingSettings(const TVerbSet& verbs, bool training1);
 QString trainingSettingsMessage(uint8_t result, bool training1);
 // The messages of a failed draw (-1 no common verb, -2 box exhausted, -3 no
-// verb of the set has a form in an allowed cell).
+// verb of the set has a form in an allowed cell; this one names the allowed
+// time forms where they are few).
 QString noCommonVerbMessage(bool training1);
 QString noAskedCellMessage(bool training1);
 QString boxExhaustedMessage(const TCardBox& box, bool training1);

@@ -312,7 +312,8 @@ void TFormMulti::ButtonNextClick()
         // No verb passes the filters: the question area shows nothing to pick.
         setEnabledControls(false);
         ButtonNext->setEnabled(true);
-        showMessage(MsgType::Warning, index == -3 ? noAskedCellMessage(true) : noCommonVerbMessage(true), mbOK);
+        if (index == -3) showNoAskedCellMessage(true);
+        else showMessage(MsgType::Warning, noCommonVerbMessage(true), mbOK);
         return;
     }
     // A cell the verb lacks (a defective verb, a modal verb) is drawn again.

@@ -726,8 +726,10 @@ void TTrainingFrame::drawFailed(int result)
         setStatus(4, QString());
         setStatus(5, QString());
         showMessage(MsgType::Information, boxExhaustedMessage(session().CardBox, kind() == 0), mbOK);
+    } else if (result == -3) {
+        showNoAskedCellMessage(kind() == 0);
     } else {
-        showMessage(MsgType::Warning, result == -3 ? noAskedCellMessage(kind() == 0) : noCommonVerbMessage(kind() == 0), mbOK);
+        showMessage(MsgType::Warning, noCommonVerbMessage(kind() == 0), mbOK);
     }
     setTrainingCommands(false);
     procClearTrainingFields(false);

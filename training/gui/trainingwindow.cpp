@@ -215,9 +215,18 @@ TTrainingWindow::~TTrainingWindow() { unregisterWindow(); }
 
 void TTrainingWindow::unregisterWindow()
 {
+    m_noAskedCellShown.clear();
     if (!m_registered) return;
     m_windows->leave(m_slot, this);
     m_registered = false;
+}
+
+void TTrainingWindow::showNoAskedCellMessage(bool training1)
+{
+    const QString text = noAskedCellMessage(training1);
+    if (text == m_noAskedCellShown) return;
+    m_noAskedCellShown = text;
+    showMessage(MsgType::Warning, text, mbOK);
 }
 
 void TTrainingWindow::activateAfterShow()

@@ -104,6 +104,10 @@ protected:
     void setStatus(int panel, const QString& text);
     // Leaves the window's slot: closing or destruction.
     void unregisterWindow();
+    // The message that no verb of the set has a form the training allows,
+    // once while the window is open: each activation draws again and would
+    // repeat it. Another text (another set, language or time forms) is shown.
+    void showNoAskedCellMessage(bool training1);
 
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -120,6 +124,7 @@ private:
     bool m_registered = false;
     bool m_activated = false;
     bool m_reload = false;
+    QString m_noAskedCellShown;   // the text of that message shown since the window opened
     std::vector<QLabel*> m_panels;
     TChangeSubscription m_changes;
 };
