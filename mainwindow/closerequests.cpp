@@ -14,7 +14,6 @@
 
 #include <X11/ICE/ICElib.h>
 #include <X11/ICE/ICEconn.h>
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <csignal>

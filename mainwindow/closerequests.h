@@ -9,7 +9,9 @@
 // runs the close. Nothing is saved inside a signal handler. One signal
 // starts one close; a signal while that close runs (its question open, its
 // wait for a dialog to end) changes nothing, and Cancel in a question of the
-// close stops it as it stops File > Exit.
+// close stops it as it stops File > Exit. A question the user's own close of
+// a window asks (Escape in the options dialog) goes as Escape takes it away;
+// the close the signal starts then asks it again.
 #include <functional>
 
 class QWidget;
