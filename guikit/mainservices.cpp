@@ -124,17 +124,17 @@ QString fileDialogStart(const QString& preset)
     return preset.isEmpty() ? folder : folder + QLatin1Char('/') + preset;
 }
 
-bool saveEditorForSession(bool mayAsk, const std::function<bool()>& modified, const std::function<MsgResult()>& askSave,
-                          const std::function<void()>& save)
+EditsAtSessionSave saveEditorForSession(bool mayAsk, const std::function<bool()>& modified,
+                                        const std::function<MsgResult()>& askSave, const std::function<void()>& save)
 {
-    if (!modified()) return true;
+    if (!modified()) return EditsAtSessionSave::Done;
     if (mayAsk) {
         const MsgResult r = askSave();
-        if (r == MsgResult::Cancel) return false;
-        if (r == MsgResult::No) return true;   // the edits stay in the editor
+        if (r == MsgResult::Cancel) return EditsAtSessionSave::Cancelled;
+        if (r == MsgResult::No) return EditsAtSessionSave::Done;   // the edits stay in the editor
     }
     save();
-    // A failed save was told where the user sees it: the session does not
-    // end over edits still held. Unseen, the edits stay in the editor.
-    return !modified() || !mayAsk;
+    // A failed save was told where the user sees it. Unseen, the edits
+    // simply stay in the editor.
+    return modified() && mayAsk ? EditsAtSessionSave::SaveFailed : EditsAtSessionSave::Done;
 }

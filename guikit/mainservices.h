@@ -25,6 +25,12 @@ struct TCardBox;
 struct TVerbSet;
 
 // ---- Module windows ---------------------------------------------------------
+
+// What an editor did with its unsaved edits at a save request of the
+// session: Done (saved, or kept unsaved on No), Cancelled (the user keeps
+// the program open), SaveFailed (the user was told that the save failed;
+// the edits stay in the editor).
+enum class EditsAtSessionSave { Done, Cancelled, SaveFailed };
 //
 // What the main window asks of a module window. A module window derives from
 // this as well as from its widget class, and while it exists it is entered in
@@ -77,9 +83,8 @@ public:
     virtual void procReloadInactive() {}
     // A save request of the desktop session: an editor saves its unsaved
     // edits and stays open. mayAsk: it asks first (Yes saves, No keeps the
-    // edits unsaved, Cancel gives false); otherwise it saves without a
-    // word. False also when a save the user saw failed.
-    virtual bool saveForSession(bool mayAsk) { return true; }
+    // edits unsaved, Cancel cancels); otherwise it saves without a word.
+    virtual EditsAtSessionSave saveForSession(bool mayAsk) { return EditsAtSessionSave::Done; }
     // Training I/II: the information panel stands at the top.
     virtual bool infoPanelAtTop() { return true; }
     // The Portuguese and English table windows stop taking input while the
@@ -186,9 +191,8 @@ TAnswerCounters& sessionCounters();
 // ---- Editors at a save request of the session ------------------------------------
 
 // An editor's saveForSession: with mayAsk its question (askSave, "Shall the
-// changes be saved?": Yes, No, Cancel) first, then save(); true unless the
-// user cancelled or a save the user saw left the edits unsaved.
-bool saveEditorForSession(bool mayAsk, const std::function<bool()>& modified, const std::function<MsgResult()>& askSave,
+// changes be saved?": Yes, No, Cancel) first, then save().
+EditsAtSessionSave saveEditorForSession(bool mayAsk, const std::function<bool()>& modified, const std::function<MsgResult()>& askSave,
                           const std::function<void()>& save);
 
 // ---- File dialogs ------------------------------------------------------------------

@@ -13,10 +13,13 @@
 #include <QWidget>
 
 #include <X11/ICE/ICElib.h>
+#include <X11/ICE/ICEconn.h>
 #include <cerrno>
+#include <cstring>
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -79,15 +82,17 @@ Dismissal dismissModalDialogs()
         popup->close();
         if (QApplication::activePopupWidget() == popup) break;
     }
-    for (int round = 0; round < 16; ++round) {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) return Dismissal::Done;
-        auto* dialog = qobject_cast<QDialog*>(modal);
-        if (!dialog) return Dismissal::Waiting;
-        QPointer<QDialog> watched(dialog);
-        dialog->reject();
-        if (watched && watched->isVisible()) return Dismissal::Refused;
-    }
+    // One dialog at a time, the top one. The dialog behind it may be the one
+    // whose own close asked the question dismissed now: that close returns
+    // once the question's loop has ended, and the dialog is dismissed on the
+    // next try, so that its close asks again.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return Dismissal::Done;
+    auto* dialog = qobject_cast<QDialog*>(modal);
+    if (!dialog) return Dismissal::Waiting;
+    QPointer<QDialog> watched(dialog);
+    dialog->reject();
+    if (watched && watched->isVisible()) return Dismissal::Refused;
     return QApplication::activeModalWidget() ? Dismissal::Waiting : Dismissal::Done;
 }
 
@@ -186,6 +191,43 @@ extern "C" void keepRunningOnSessionError(IceConn connection)
         ::dup3(silent[0], socket, O_CLOEXEC);
 }
 
+// The program's connections to the session manager (the session library
+// opens them; the event loop watches them).
+std::vector<IceConn> g_sessionConnections;
+
+extern "C" void watchSessionConnection(IceConn connection, IcePointer, Bool opening, IcePointer*)
+{
+    std::erase(g_sessionConnections, connection);
+    if (opening) g_sessionConnections.push_back(connection);
+}
+
+// Whether the save request the session library answers now comes before
+// the session's end. The library keeps that in the first bits of its
+// connection object ("a save runs", "the session ends"), which it hands the
+// connection as the session protocol's data; Qt's own session code relies
+// on the same two bits. Unknown (no such connection): the session ends, as
+// the request then is taken to be.
+bool sessionEndsAfterThisSave()
+{
+    for (IceConn connection : g_sessionConnections) {
+        if (!connection->process_msg_info) continue;
+        const int first = static_cast<unsigned char>(connection->his_min_opcode);
+        const int last = static_cast<unsigned char>(connection->his_max_opcode);
+        for (int opcode = first; opcode <= last; ++opcode) {
+            const _IceProcessMsgInfo& info = connection->process_msg_info[opcode - first];
+            if (!info.in_use || !info.client_data || !info.protocol || !info.protocol->protocol_name ||
+                std::strcmp(info.protocol->protocol_name, "XSMP") != 0)
+                continue;
+            struct SaveState {
+                unsigned int saving : 1;
+                unsigned int ending : 1;
+            };
+            return static_cast<const SaveState*>(info.client_data)->ending;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void keepRunningWhenTheSessionBreaks() { IceSetIOErrorHandler(keepRunningOnSessionError); }
@@ -275,6 +317,8 @@ void answerSessionSaveRequest(SessionSaveRequest& request, bool commitData)
     g_sessionSaving = false;
 }
 
+bool saveRequestEndsSession() { return !g_request || g_request->endsSession(); }
+
 bool sessionAllowsErrorBox()
 {
     if (!g_request) return false;
@@ -299,10 +343,13 @@ void installSessionEndClose()
     installed = true;
     app->installEventFilter(new SessionEndFilter(app));
 #if QT_CONFIG(sessionmanager)
+    // The connection the application object has opened already is reported at once.
+    IceAddConnectionWatch(watchSessionConnection, nullptr);
     struct Request : SessionSaveRequest {
         explicit Request(QSessionManager& m) : manager(m) {}
         bool allowsInteraction() override { return manager.allowsInteraction(); }
         bool allowsErrorInteraction() override { return manager.allowsErrorInteraction(); }
+        bool endsSession() override { return sessionEndsAfterThisSave(); }
         void cancel() override { manager.cancel(); }
         void release() override { manager.release(); }
         QSessionManager& manager;

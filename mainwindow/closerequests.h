@@ -9,7 +9,9 @@
 // runs the close. Nothing is saved inside a signal handler. One signal
 // starts one close; a signal while that close runs (its question open, its
 // wait for a dialog to end) changes nothing, and Cancel in a question of the
-// close stops it as it stops File > Exit.
+// close stops it as it stops File > Exit. A question the user's own close of
+// a window asks (Escape in the options dialog) goes as Escape takes it away;
+// the close the signal starts then asks it again.
 #include <functional>
 
 class QWidget;
@@ -32,6 +34,9 @@ public:
     // The same for a box that tells an error (a save that failed): a
     // session may allow those only.
     virtual bool allowsErrorInteraction() { return allowsInteraction(); }
+    // The session ends after this request (a logout, a shutdown); false at
+    // a checkpoint, after which the session goes on and nothing ends.
+    virtual bool endsSession() { return true; }
     // The user keeps the program open: the session does not end.
     virtual void cancel() = 0;
     // The program has asked what it had to ask.
@@ -47,6 +52,9 @@ void setSessionSave(SessionSave save);
 // let the program tell an error; true when it may, and the boxes shown from
 // then on in the request reach the user. False outside a save request.
 bool sessionAllowsErrorBox();
+// Inside a save request: false at a checkpoint (the session goes on), true
+// before the session's end and outside a save request.
+bool saveRequestEndsSession();
 // Answers a save request: saves what the program holds (asking where the
 // session allows it, cancelling the end when the user cancels) and keeps
 // the program running.

@@ -597,13 +597,21 @@ bool TFormMain::saveForSession(bool commitData, bool mayAsk)
 {
     if (m_closed) return true;
     // The editors keep their windows and, on No, their edits: the program
-    // runs on after a checkpoint of the session.
+    // runs on after a checkpoint of the session. An editor whose save
+    // failed (it has told why) keeps its edits, and the check goes on as
+    // after No, so that everything else held is asked for and named too;
+    // the session then does not end over those edits.
+    bool editsHeld = false;
+    auto take = [&editsHeld](EditsAtSessionSave result) {
+        editsHeld = editsHeld || result == EditsAtSessionSave::SaveFailed;
+        return result != EditsAtSessionSave::Cancelled;
+    };
     if (commitData) {
         for (int slot : {miVerbsets - 1, miVerbInfos - 1})
-            if (TModuleCommands* window = m_windows->openWindow(slot); window && !window->saveForSession(mayAsk)) return false;
+            if (TModuleCommands* window = m_windows->openWindow(slot); window && !take(window->saveForSession(mayAsk))) return false;
         // The options dialog's changes not applied are taken as the editors' are.
         for (TFormOptions* options : findChildren<TFormOptions*>())
-            if (options->isVisible() && !options->saveForSession(mayAsk)) return false;
+            if (options->isVisible() && !take(options->saveForSession(mayAsk))) return false;
     }
     // What the disk does not take (a full disk, a read-only folder) is named
     // in one box, as at the close, where the session lets the program ask;
@@ -617,15 +625,17 @@ bool TFormMain::saveForSession(bool commitData, bool mayAsk)
         if (!commitData || (heldStatistics().isEmpty() && !registryChangesUnsaved()) || !sessionAllowsErrorBox()) return true;
     }
     bool cancelled = false;
-    saveFailures.dropNaming(warnOfUnsavedChanges(UnsavedAt::SessionSave, &cancelled));
-    return !cancelled;
+    saveFailures.dropNaming(warnOfUnsavedChanges(saveRequestEndsSession() ? UnsavedAt::SessionEnd : UnsavedAt::Checkpoint, &cancelled));
+    return !cancelled && !editsHeld;
 }
 
 namespace {
 // What a close now loses, file by file: the file (shortened), what of it is
-// unsaved, and why its last save failed.
+// unsaved, and why its last save failed. At a checkpoint of the session
+// nothing ends: the text says that the changes stay held; before the
+// session's end it says what Cancel does.
 QString unsavedChangesText(const QList<THeldStatistics>& statistics, bool store, const FileResult& storeWhy,
-                           bool sessionSave)
+                           bool checkpoint, bool sessionEnd)
 {
     QStringList parts;
     // A folder that cannot be written is named as what to make writable.
@@ -653,8 +663,12 @@ QString unsavedChangesText(const QList<THeldStatistics>& statistics, bool store,
         parts << funcShortenPath(registryFilePath(RegRoot::CurrentUser)) +
                      uiText("\r   die Optionen und die Antwortzähler", "\r   the options and the answer counters") +
                      failureReasonPart(storeWhy);
-    return uiText("Flexoro konnte diese Änderungen nicht speichern; sie gehen verloren, wenn Flexoro jetzt beendet wird:\r\r",
-                  "Flexoro could not save these changes; they are lost if Flexoro closes now:\r\r") +
+    return (checkpoint ? uiText("Flexoro konnte diese Änderungen nicht speichern; Flexoro behält sie, solange es läuft, und versucht "
+                                "es beim nächsten Speichern und beim Beenden erneut:\r\r",
+                                "Flexoro could not save these changes; Flexoro keeps them while it runs and tries again at its next "
+                                "save and when it closes:\r\r")
+                       : uiText("Flexoro konnte diese Änderungen nicht speichern; sie gehen verloren, wenn Flexoro jetzt beendet wird:\r\r",
+                                "Flexoro could not save these changes; they are lost if Flexoro closes now:\r\r")) +
            parts.join(QStringLiteral("\r\r")) +
            (folders.isEmpty()
                 ? uiText("\r\rSchaffen Sie Platz auf dem Datenträger (oder machen Sie die Dateien beschreibbar) und wählen Sie "
@@ -662,16 +676,23 @@ QString unsavedChangesText(const QList<THeldStatistics>& statistics, bool store,
                          "\r\rFree space on the disk (or make the files writable), then choose 'Retry'.")
                 : uiText("\r\rMachen Sie den Ordner ", "\r\rMake the folder ") + folders.join(uiText(" und den Ordner ", " and the folder ")) +
                       uiText(" beschreibbar und wählen Sie 'Wiederholen'.", " writable, then choose 'Retry'.")) +
-           uiText("\r'Trotzdem beenden' beendet Flexoro ohne diese Änderungen.", "\r'Close anyway' closes Flexoro without these changes.") +
-           (sessionSave ? uiText("\r'Abbrechen' lässt Flexoro mit diesen Änderungen geöffnet; die Abmeldung wird abgebrochen.",
-                                 "\r'Cancel' keeps Flexoro open with these changes; the logout is cancelled.")
-                        : QString());
+           (checkpoint ? uiText("\r'OK' lässt Flexoro mit diesen Änderungen weiterlaufen; sie bleiben vorerst ungespeichert.",
+                                "\r'OK' lets Flexoro run on with these changes; they stay unsaved for now.")
+                       : uiText("\r'Trotzdem beenden' beendet Flexoro ohne diese Änderungen.",
+                                "\r'Close anyway' closes Flexoro without these changes.")) +
+           (sessionEnd
+                ? uiText("\r'Abbrechen' lässt Flexoro mit diesen Änderungen geöffnet; die Abmeldung wird abgebrochen.",
+                         "\r'Cancel' keeps Flexoro open with these changes; the logout is cancelled.")
+                : QString());
 }
 } // namespace
 
 QStringList TFormMain::warnOfUnsavedChanges(UnsavedAt at, bool* cancelled)
 {
-    const bool sessionSave = at == UnsavedAt::SessionSave;
+    const bool sessionSave = at != UnsavedAt::Close;
+    const MsgButtons buttons = at == UnsavedAt::Checkpoint ? mbRetry | mbOK
+                               : at == UnsavedAt::SessionEnd ? mbRetryCloseAnyway | mbCancel
+                                                             : mbRetryCloseAnyway;
     // Options held since a failed save are tried once more, as the card box
     // was: there may be space again.
     retryRegistrySave();
@@ -683,8 +704,7 @@ QStringList TFormMain::warnOfUnsavedChanges(UnsavedAt at, bool* cancelled)
         if (statistics.isEmpty() && !store) return named;
         for (const THeldStatistics& file : statistics) named << funcShortenPath(file.path);
         if (store) named << funcShortenPath(registryFilePath(RegRoot::CurrentUser));
-        const MsgResult r = showMessage(MsgType::Warning, unsavedChangesText(statistics, store, storeWhy, sessionSave),
-                                        sessionSave ? mbRetryCloseAnyway | mbCancel : mbRetryCloseAnyway);
+        const MsgResult r = showMessage(MsgType::Warning, unsavedChangesText(statistics, store, storeWhy, at == UnsavedAt::Checkpoint, at == UnsavedAt::SessionEnd), buttons);
         if (sessionSave && r != MsgResult::Retry) {
             // The program runs on: what is held stays held. Close anyway
             // lets the session end; its close tries the saves once more.

@@ -182,10 +182,11 @@ private:
     bool FormClose();
     // At the close: while changes that could not be saved (a full disk) are
     // held in memory, says which and asks to try the saves again or to close
-    // without them. Returns the files it named. At a save request of the
-    // session the box offers Cancel too (cancelled is set): nothing held is
-    // dropped there, the program runs on.
-    enum class UnsavedAt { Close, SessionSave };
+    // without them. Returns the files it named. At a save request before the
+    // session's end the box offers Cancel too (cancelled is set); at a
+    // checkpoint, after which the session goes on, it offers Retry and OK
+    // only. Nothing held is dropped at a save request: the program runs on.
+    enum class UnsavedAt { Close, SessionEnd, Checkpoint };
     QStringList warnOfUnsavedChanges(UnsavedAt at = UnsavedAt::Close, bool* cancelled = nullptr);
     void releaseSharedObjects();
     // Closes the window of a slot; false when it stays open (it refused).

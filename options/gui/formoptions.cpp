@@ -575,7 +575,7 @@ MsgResult TFormOptions::askSaveChanges()
                        mbYesNoCancel, HelpContextOptions + visiblePage());
 }
 
-bool TFormOptions::saveForSession(bool mayAsk)
+EditsAtSessionSave TFormOptions::saveForSession(bool mayAsk)
 {
     return saveEditorForSession(
         mayAsk, [this] { return OptionsModified; }, [this] { return askSaveChanges(); }, [this] { ButtonConfClick(); });

@@ -3,6 +3,7 @@
 // language, built from the tense-group table. Modal; created, shown and
 // freed by the main window's options command.
 #include "options/core/optionsform.h"
+#include "guikit/mainservices.h"
 #include "platform/msgbox.h"
 
 #include <QDialog>
@@ -56,9 +57,9 @@ public:
     bool loading() const { return OptionsLoading; }
     // A save request of the desktop session, as the editors take it: the
     // changes not applied are applied (after the question where mayAsk:
-    // Yes applies, No keeps them unapplied, Cancel gives false); the dialog
+    // Yes applies, No keeps them unapplied, Cancel cancels); the dialog
     // stays open.
-    bool saveForSession(bool mayAsk);
+    EditsAtSessionSave saveForSession(bool mayAsk);
 
 protected:
     void showEvent(QShowEvent* event) override;

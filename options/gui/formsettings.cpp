@@ -336,7 +336,7 @@ MsgResult TFormSettings::askSaveChanges()
                        mbYesNoCancel, HelpContextSettings);
 }
 
-bool TFormSettings::saveForSession(bool mayAsk)
+EditsAtSessionSave TFormSettings::saveForSession(bool mayAsk)
 {
     sgInfos->finishEditing();   // the cell being typed counts
     return saveEditorForSession(

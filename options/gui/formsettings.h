@@ -51,7 +51,7 @@ public:
     void pasteClipboard(QObject* sender) override { procPasteClpbrd(sender); }
     void deleteSelection(QObject*) override { procDeleteCells(); }
     void insertSymbol(const QString& symbol) override;
-    bool saveForSession(bool mayAsk) override;
+    EditsAtSessionSave saveForSession(bool mayAsk) override;
 
     void procCopyClpbrd(QObject* sender);
     void procPasteClpbrd(QObject* sender);

@@ -36,9 +36,10 @@ void installGuiMessageHandler()
         }
         if (auto* b = box.button(QMessageBox::Retry)) {
             b->setText(uiText("&Wiederholen", "&Retry"));
-            // Enter, Escape and the box's close button keep what is unsaved.
+            // Enter, Escape and the box's close button keep what is unsaved
+            // (Escape is OK where OK keeps it too).
             box.setDefaultButton(QMessageBox::Retry);
-            box.setEscapeButton(b);
+            box.setEscapeButton(box.button(QMessageBox::Ok) ? box.button(QMessageBox::Ok) : b);
         }
         QPushButton* closeAnyway =
             (buttons & mbCloseAnyway) ? box.addButton(uiText("&Trotzdem beenden", "Close &anyway"), QMessageBox::DestructiveRole) : nullptr;

@@ -7,6 +7,9 @@
 #include "mainwindow/closerequests.h"
 #include "options/gui/formoptions.h"
 #include "options/gui/formsettings.h"
+#include "appcore/settings.h"
+#include "statistics/store/statfile.h"
+#include "platform/gui/guimessages.h"
 #include "platform/registry.h"
 #include "statistics/gui/formstatistik2.h"
 #include "tests/gui/mainwindow_fixture.h"
@@ -22,12 +25,16 @@
 #include <QTableWidget>
 #include <QDir>
 #include <QEventLoop>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -102,8 +109,8 @@ struct RunningProgram {
 };
 
 // Runs the program's loop: inside() from it, until the main window has
-// closed (or a minute has passed).
-void runUntilClosed(QWidget* main, const std::function<void()>& inside)
+// closed (or msec have passed).
+void runUntilClosed(QWidget* main, const std::function<void()>& inside, int msec = 60000)
 {
     QEventLoop outer;   // the program's own loop
     QTimer::singleShot(0, &outer, inside);
@@ -112,7 +119,7 @@ void runUntilClosed(QWidget* main, const std::function<void()>& inside)
         if (main->isHidden()) outer.quit();
     });
     poll.start(10);
-    QTimer::singleShot(60000, &outer, &QEventLoop::quit);
+    QTimer::singleShot(msec, &outer, &QEventLoop::quit);
     outer.exec();
 }
 
@@ -326,6 +333,68 @@ TEST_F(MainWindowTest, ASignalAsksOnceAndCancelKeepsTheWindow)
     }
 }
 
+
+namespace {
+// Closes the window with a change in it as the user does: Escape in a
+// dialog, the close button of an editor's window. Its question comes.
+void closeAsTheUserDoes(const AskingWindow& window)
+{
+    if (g_openDialog && g_openDialog->isVisible()) {
+        QTest::keyClick(g_openDialog.data(), Qt::Key_Escape);
+        return;
+    }
+    QWidget* editor = QByteArray(window.name) == "verb-set editor" ? static_cast<QWidget*>(formVerbsets()) : formSettings();
+    for (QWidget* w = editor; w; w = w->parentWidget())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
+            sub->close();
+            return;
+        }
+}
+} // namespace
+
+// A signal while the window's question at the user's own close is open (the
+// real box): the box goes as Escape takes it away, and the one close the
+// signal starts asks again; No there closes the window and the program.
+TEST_F(MainWindowTest, ASignalWhileTheUsersOwnQuestionIsOpenStartsOneClose)
+{
+    for (const AskingWindow& window : AskingWindows) {
+        SCOPED_TRACE(window.name);
+        start();
+        ASSERT_TRUE(installCloseSignals());
+        setCloseRequestWindow(main.get());
+        const MessageHandler recorder = setMessageHandler({});
+        installGuiMessageHandler();
+        QStringList questions;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box->property("seen").toBool() || !box->button(QMessageBox::No)) return;
+            box->setProperty("seen", true);
+            questions << box->text();
+            if (questions.size() == 1)
+                ::kill(::getpid(), SIGTERM);   // the user's own question
+            else
+                box->button(QMessageBox::No)->click();
+        });
+        watch.start(10);
+        // Where the signal is lost, the window is taken away, so that its loop ends.
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        QObject::connect(&giveUp, &QTimer::timeout, [] {
+            if (g_openDialog) g_openDialog->done(QDialog::Rejected);
+        });
+        giveUp.start(8000);
+        runUntilClosed(main.get(), [&] { window.open(main.get(), [&] { closeAsTheUserDoes(window); }); }, 10000);
+        watch.stop();
+        setMessageHandler(recorder);
+        EXPECT_EQ(questions.size(), 2) << questions.join(QLatin1String("\n---\n")).toStdString();
+        if (questions.size() == 2) EXPECT_EQ(questions[1], questions[0]) << "the close asked another question";
+        EXPECT_TRUE(main->isHidden());
+        EXPECT_FALSE(window.isOpen());
+        setCloseRequestWindow(nullptr);
+        main.reset();
+    }
+}
 
 // A checkpoint and the end of the session send the same save request; only
 // the end is followed by the session's quit. The request saves and keeps the
@@ -572,6 +641,77 @@ TEST_F(MainWindowTest, TheOptionsDialogIsTakenAtASaveRequestAsTheEditorsAre)
         if (before) reg.WriteBinaryData(QStringLiteral("Person"), *before);
         reg.CloseKey();
     }
+}
+
+// A save request in a read-only data folder: Yes in the verb-set editor's
+// question, and its save fails (it says why). The request goes on as after
+// No: the options dialog is asked, and the box names the statistics file
+// whose answers could not be stored, with Retry. The session does not end
+// over the edits the editor still holds; the program runs on with them.
+TEST_F(MainWindowTest, AFailedEditorSaveAtASaveRequestGoesOnWithTheWholeCheck)
+{
+    start();
+    setCloseRequestWindow(main.get());
+    setSessionSave([this](bool commitData, bool mayAsk) { return main->saveForSession(commitData, mayAsk); });
+    const QString folder = env.path(QStringLiteral("data/flexoro"));
+    const QByteArray verbsBefore = env.readBytes(QStringLiteral("data/flexoro/flexoro_verbs.ini"));
+    const QByteArray statisticsBefore = env.readBytes(QStringLiteral("data/flexoro/flexoro_statistics.ini"));
+    // The windows are opened and drawn here: the child that runs the request
+    // as a user whom the folder's mode binds draws nothing.
+    act("MEdit_Verbsets")->trigger();
+    ASSERT_TRUE(formVerbsets());
+    formVerbsets()->grid()->setItem(1, lgGer, new QTableWidgetItem(QStringLiteral("machen")));
+    ChildRun run;
+    runDialog<TFormOptions>(
+        main.get(), [](TFormOptions& d) { d.findChild<QCheckBox*>(QStringLiteral("CBGerPlur2"))->click(); },
+        [&] {
+            QCoreApplication::processEvents();
+            run = runAsUserWithoutRights(env, [&](MessageRecorder&) {
+                if (!setMode(folder, 0555)) return QStringList{QStringLiteral("no chmod")};
+                QStringList notes;
+                // Yes to every question; the box of what is held: Retry (the
+                // folder is still read-only, so it comes again), then Cancel.
+                const MessageHandler recorder = setMessageHandler({});
+                int heldBoxes = 0;
+                setMessageHandler([&](MsgType type, const QString& text, MsgButtons buttons, int help) {
+                    recorder(type, text, buttons, help);
+                    if (buttons & mbRetry) {
+                        notes << QStringLiteral("held box %1").arg(buttons);
+                        return ++heldBoxes == 1 ? MsgResult::Retry : MsgResult::Cancel;
+                    }
+                    return (buttons & mbYes) ? MsgResult::Yes : MsgResult::OK;
+                });
+                // An answer to store: a card of the training language.
+                TCardBox& box = sessionCardBox();
+                box.CardVerbs << QStringLiteral("machen");
+                box.CardCounters << QStringLiteral("1");
+                box.CardBoxes << QStringLiteral("1");
+                markCardBoxChanged(box);
+                TestSaveRequest request(Interaction::Any);
+                answerSessionSaveRequest(request, true);
+                setMessageHandler(recorder);
+                notes << QStringLiteral("cancelled %1").arg(request.cancelled) << QStringLiteral("released %1").arg(request.released)
+                      << QStringLiteral("running %1").arg(main->isVisible())
+                      << QStringLiteral("edits held %1").arg(formVerbsets()->modified());
+                return notes;
+            });
+            messages.answer(MsgResult::No);
+            g_openDialog->close();
+        });
+    const QString held = QString::number(mbRetry | mbCloseAnyway | mbCancel);
+    EXPECT_EQ(run.notes, (QStringList{"held box " + held, "held box " + held, "cancelled 1", "released 1", "running 1", "edits held 1"}));
+    const QString boxes = run.boxes.join(QLatin1String("\n---\n"));
+    ASSERT_GE(run.boxes.size(), 5) << boxes.toStdString();
+    EXPECT_TRUE(run.boxes[0].startsWith(QLatin1String("The verbset has been changed."))) << boxes.toStdString();
+    EXPECT_TRUE(run.boxes.indexOf(QRegularExpression(QStringLiteral("^The settings have been changed.*"))) > 1) << boxes.toStdString();
+    const QString named = QStringLiteral("Make the folder ") + QFileInfo(statFilePath()).absolutePath() + QStringLiteral(" writable");
+    EXPECT_EQ(run.boxes.filter(QLatin1String("flexoro_statistics.ini")).filter(named).size(), 2) << boxes.toStdString();
+    EXPECT_EQ(env.readBytes(QStringLiteral("data/flexoro/flexoro_verbs.ini")), verbsBefore);
+    EXPECT_EQ(env.readBytes(QStringLiteral("data/flexoro/flexoro_statistics.ini")), statisticsBefore);
+    messages.answer(MsgResult::No);
+    formVerbsets()->close();
+    setSessionSave({});
+    setCloseRequestWindow(nullptr);
 }
 
 // The session ends without a save phase that asked (a shutdown at once; a

@@ -407,6 +407,8 @@ TEST_F(FullDiskCloseTest, TheSessionEndClosesWithoutAskingAfterOneMoreSave)
 // Where it may not ask, nothing is shown, what is held stays held and no
 // file is written in part; the session's end then tries once more. The
 // program runs on after every request.
+// At a checkpoint nothing ends: the box says that the changes stay held and
+// offers Retry and OK, nothing that closes or cancels.
 TEST_F(FullDiskCloseTest, ASaveRequestOfTheSessionNamesWhatTheDiskDidNotTake)
 {
     const struct {
@@ -415,6 +417,7 @@ TEST_F(FullDiskCloseTest, ASaveRequestOfTheSessionNamesWhatTheDiskDidNotTake)
         Interaction style;
         std::optional<MsgResult> answer;   // in the box, after space came back for Retry
         bool spaceAtTheEnd;                 // the disk has space when the session ends
+        bool checkpoint = false;
     } cases[] = {
         {"English, Retry with space", false, Interaction::Any, MsgResult::Retry, false},
         {"German, Cancel", true, Interaction::Any, MsgResult::Cancel, false},
@@ -423,6 +426,10 @@ TEST_F(FullDiskCloseTest, ASaveRequestOfTheSessionNamesWhatTheDiskDidNotTake)
         {"English, errors only, Cancel", false, Interaction::Errors, MsgResult::Cancel, false},
         {"German, no interaction, the end with space", true, Interaction::None, std::nullopt, true},
         {"English, no interaction, the end with the disk still full", false, Interaction::None, std::nullopt, false},
+        {"German, checkpoint, OK, the end with the disk still full", true, Interaction::Any, MsgResult::OK, false, true},
+        {"English, checkpoint, OK, the end with space", false, Interaction::Any, MsgResult::OK, true, true},
+        {"German, checkpoint, errors only, Retry with space", true, Interaction::Errors, MsgResult::Retry, false, true},
+        {"English, checkpoint, Retry with space", false, Interaction::Any, MsgResult::Retry, false, true},
     };
     installSessionEndClose();
     for (const auto& c : cases) {
@@ -451,9 +458,9 @@ TEST_F(FullDiskCloseTest, ASaveRequestOfTheSessionNamesWhatTheDiskDidNotTake)
                 if (buttons & mbRetry && c.answer == MsgResult::Retry) disk->free();
                 return c.answer.value_or(MsgResult::OK);
             });
-            TestSaveRequest request(c.style);
+            TestSaveRequest request(c.style, c.checkpoint);
             answerSessionSaveRequest(request, true);
-            TestSaveRequest stateRequest(c.style);
+            TestSaveRequest stateRequest(c.style, c.checkpoint);
             answerSessionSaveRequest(stateRequest, false);
             setMessageHandler(recorder);
             EXPECT_EQ(request.cancelled, c.answer == MsgResult::Cancel);
@@ -463,13 +470,25 @@ TEST_F(FullDiskCloseTest, ASaveRequestOfTheSessionNamesWhatTheDiskDidNotTake)
         if (c.style != Interaction::None) {
             ASSERT_EQ(messages.count(), 1) << messages.last().toStdString();   // no other box
             const ShownMessage& box = messages.shown().front();
-            EXPECT_EQ(box.buttons, mbRetry | mbCloseAnyway | mbCancel);
+            EXPECT_EQ(box.buttons, c.checkpoint ? mbRetry | mbOK : mbRetry | mbCloseAnyway | mbCancel);
             const std::string text = box.text.toStdString();
             for (const QString& file : {QStringLiteral("flexoro_statistics.ini"), QStringLiteral("registry.reg"), kNoSpace})
                 EXPECT_TRUE(box.text.contains(file)) << file.toStdString() << " in " << text;
-            EXPECT_TRUE(box.text.contains(c.german ? QStringLiteral("'Abbrechen' lässt Flexoro mit diesen Änderungen geöffnet")
-                                                   : QStringLiteral("'Cancel' keeps Flexoro open with these changes")))
-                << text;
+            const QStringList said =
+                c.checkpoint
+                    ? (c.german ? QStringList{"Flexoro behält sie, solange es läuft, und versucht es beim nächsten Speichern und beim Beenden erneut",
+                                              "'OK' lässt Flexoro mit diesen Änderungen weiterlaufen; sie bleiben vorerst ungespeichert."}
+                                : QStringList{"Flexoro keeps them while it runs and tries again at its next save and when it closes",
+                                              "'OK' lets Flexoro run on with these changes; they stay unsaved for now."})
+                    : (c.german ? QStringList{"gehen verloren, wenn Flexoro jetzt beendet wird",
+                                              "'Abbrechen' lässt Flexoro mit diesen Änderungen geöffnet; die Abmeldung wird abgebrochen."}
+                                : QStringList{"are lost if Flexoro closes now",
+                                              "'Cancel' keeps Flexoro open with these changes; the logout is cancelled."});
+            const QStringList unsaid =
+                c.checkpoint ? QStringList{"verloren", "lost", "beenden", "Close anyway", "Abbrechen", "Cancel", "Abmeldung", "logout"}
+                             : QStringList{"'OK'"};
+            for (const QString& part : said) EXPECT_TRUE(box.text.contains(part)) << part.toStdString() << " not in " << text;
+            for (const QString& part : unsaid) EXPECT_FALSE(box.text.contains(part)) << part.toStdString() << " in " << text;
         } else {
             EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
         }

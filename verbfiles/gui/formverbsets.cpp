@@ -633,7 +633,7 @@ MsgResult TFormVerbsets::askSaveChanges()
                        mbYesNoCancel);
 }
 
-bool TFormVerbsets::saveForSession(bool mayAsk)
+EditsAtSessionSave TFormVerbsets::saveForSession(bool mayAsk)
 {
     sgVerbs->leaveEditMode();   // the cell being typed counts
     return saveEditorForSession(

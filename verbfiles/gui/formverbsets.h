@@ -33,7 +33,7 @@ public:
     void pasteClipboard(QObject*) override { procPasteClpbrd(); }
     void deleteSelection(QObject*) override { procDeleteCells(); }
     void insertSymbol(const QString& symbol) override;
-    bool saveForSession(bool mayAsk) override;
+    EditsAtSessionSave saveForSession(bool mayAsk) override;
 
     void procCopyClpbrd();
     void procPasteClpbrd();
