@@ -206,6 +206,15 @@ struct TAuxiliaryDescription {
     bool reflexiveBe;      // a reflexive verb takes be (French, Italian)
 };
 
+// A word of one person's form that the grammar writes otherwise too: the
+// Dutch first person plural imperative laten we helpen, laten wij helpen.
+struct TWordBeside {
+    TCellRef cell;
+    TPerson person;
+    const char16_t* word;
+    const char16_t* other;
+};
+
 struct TMoodDescription {
     TMode mode;
     bool persons;   // its forms are conjugated by person (finite mood)
@@ -252,6 +261,9 @@ struct TLanguageDescription {
     // Italian present participle). A question there is asked in the active,
     // the options page does not offer them, and a passive cue names the form.
     std::vector<TCellRef> cellsWithoutPassive = {};
+    // The words a form may be written with beside its own: an answer with
+    // either is right.
+    std::vector<TWordBeside> wordsBeside = {};
 
     // The tense of (mode, tense), or null when the language has none.
     const TTenseDescription* find(TMode mode, TTense tense) const;

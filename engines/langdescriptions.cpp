@@ -214,7 +214,9 @@ TLanguageDescription dutch()
             germanicSearch(romanceSearchCells(), germanSearchCells()),
             &DutchOverview, nullptr,
             // makend, het maken, maak!
-            {{3, 0}, {4, 0}, {5, 0}}};
+            {{3, 0}, {4, 0}, {5, 0}},
+            // laten we helpen, laten wij helpen
+            {{{5, 0}, 3, u"we", u"wij"}}};
 }
 
 TLanguageDescription english()

@@ -213,7 +213,7 @@ TEST_F(DutchEngineTest, PrefixesAndSpellingOfTheStem)
     EXPECT_EQ(form(3, 0), "skiënd");
     ASSERT_TRUE(conjugateShowing(QStringLiteral("updaten"), false, false, true));
     EXPECT_EQ(row(0, 0), "update/updatet/updatet/updaten/updaten/updaten");
-    EXPECT_EQ(form(5, 0, 1), "update / updatet u");
+    EXPECT_EQ(row(5, 0), "-/update/updatet u/laten we updaten/update/updatet u");
     EXPECT_EQ(form(3, 0), "updatend");
 }
 
@@ -285,7 +285,7 @@ TEST_F(DutchEngineTest, ModelVerbsWithPrefixesAndImpersonalVerbs)
     ASSERT_TRUE(conjugateShowing(QStringLiteral("begaan"), false, false, true));
     EXPECT_EQ(row(0, 0), "bega/begaat/begaat/begaan/begaan/begaan");
     EXPECT_EQ(form(3, 0), "begaand");
-    EXPECT_EQ(form(5, 0, 1), "bega / begaat u");
+    EXPECT_EQ(row(5, 0), "-/bega/begaat u/laten we begaan/bega/begaat u");
     EXPECT_EQ(form(3, 1), "begaan");
     EXPECT_EQ(u8(result().principalParts[1]), "beging / begingen");
 
@@ -486,7 +486,8 @@ TEST_F(DutchEngineTest, SeparableReadingFirstWhereTheListSaysSo)
     EXPECT_EQ(form(0, 1, 3), "liepen over, overliepen");
     EXPECT_EQ(form(0, 4, 2), "is overgelopen, heeft overlopen");
     EXPECT_EQ(form(0, 6, 0), "zal overgelopen zijn, zal overlopen hebben");
-    EXPECT_EQ(form(5, 0, 1), "loop / loopt u over, overloop / overloopt u");
+    EXPECT_EQ(row(5, 0), "-/loop over, overloop/loopt u over, overloopt u/laten we overlopen/loop over, overloop/"
+                         "loopt u over, overloopt u");
     EXPECT_EQ(form(3, 1, 0), "overgelopen, overlopen");
     EXPECT_EQ(u8(result().principalParts[1]), "liep / liepen over, overliep / overliepen");
     EXPECT_EQ(u8(result().principalParts[2]), "overgelopen, overlopen");
@@ -595,7 +596,11 @@ TEST_F(DutchEngineTest, VerbsWhoseSubjectUndergoesThemHaveNoImperative)
     for (const Case& c : cases) {
         ASSERT_TRUE(conjugate(c.verb)) << c.verb;
         EXPECT_EQ(u8(result().imperative), c.imperative) << c.verb;
-        EXPECT_EQ(form(5, 0, 1), c.imperative) << c.verb;
-        if (std::string(c.imperative) == "-") EXPECT_FALSE(result().irregularMarksNonFinite[MarkImperativeDut]) << c.verb;
+        if (std::string(c.imperative) == "-") {
+            EXPECT_EQ(row(5, 0), "-/-/-/-/-/-") << c.verb;
+            EXPECT_FALSE(result().irregularMarksNonFinite[MarkImperativeDut]) << c.verb;
+        } else {
+            EXPECT_EQ(form(5, 0, 3), "laten we " + std::string(c.verb)) << c.verb;
+        }
     }
 }

@@ -1102,7 +1102,7 @@ TEST_F(DutchVerbClassesTest, ParticlesAndSingleVerbsOfTheirOwn)
     expectParts(particlesAndSingleVerbs);
     ASSERT_TRUE(conjugateShowing(QStringLiteral("echoën"), true, true, true));
     EXPECT_EQ(form(0, 0, 2), "echoot");
-    EXPECT_EQ(form(5, 0, 1), "echo / echoot u");
+    EXPECT_EQ(row(5, 0), "-/echo/echoot u/laten we echoën/echo/echoot u");
 }
 
 TEST_F(DutchVerbClassesTest, LoanErenWithAPrefixLikeFirstSyllableTakesGe) { expectParts(loanErenWithPrefixLikeStart); }
