@@ -169,6 +169,10 @@ struct TSearchDescription {
     // How a verb the program does not know is guessed from the start of
     // the word (guessSpelling).
     TGuessSpelling guess;
+    // The persons of a cell whose form is a phrase ending in the
+    // infinitive (Dutch laten we helpen): no form of the word the search
+    // was given, which is the infinitive there.
+    std::vector<std::pair<TCellRef, TPerson>> infinitivePhrases;
 };
 
 // The short captions of the training overview, in the language itself:

@@ -293,7 +293,7 @@ TEST_F(DutchEngineTest, ModelVerbsWithPrefixesAndImpersonalVerbs)
     EXPECT_EQ(form(0, 0), "ga op");
     EXPECT_EQ(form(3, 0), "opgaand");
     EXPECT_EQ(form(3, 1), "opgegaan");
-    EXPECT_EQ(form(5, 0, 2), "ga / gaat u op");
+    EXPECT_EQ(row(5, 0), "-/ga op/gaat u op/laten we opgaan/ga op/gaat u op");
 
     ASSERT_TRUE(conjugateShowing(QStringLiteral("duren"), false, false, true));
     EXPECT_EQ(row(0, 0), "-/-/duurt/-/-/duren");
@@ -526,7 +526,9 @@ TEST_F(DutchEngineTest, VerbsThatAreInseparableAndSeparable)
     EXPECT_EQ(form(0, 6, 0), "zal overlopen hebben, zal overgelopen zijn");
     EXPECT_EQ(form(2, 1, 3), "zouden overlopen hebben, zouden overgelopen zijn");
     EXPECT_EQ(form(0, 2, 0), "zal overlopen");
-    EXPECT_EQ(form(5, 0, 1), "overloop / overloopt u, loop / loopt u over");
+    EXPECT_EQ(form(5, 0, 1), "overloop, loop over");
+    EXPECT_EQ(form(5, 0, 2), "overloopt u, loopt u over");
+    EXPECT_EQ(u8(result().imperative), "overloop / overloopt u, loop / loopt u over");
     EXPECT_EQ(form(3, 1, 0), "overlopen, overgelopen");
     EXPECT_EQ(form(3, 0, 0), "overlopend");
     EXPECT_EQ(u8(result().principalParts[1]), "overliep / overliepen, liep / liepen over");

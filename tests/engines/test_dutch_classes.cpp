@@ -1131,7 +1131,7 @@ TEST_F(DutchVerbClassesTest, OrdinaryVerbOnADefectiveOrModalBase) { expectParts(
 TEST_F(DutchVerbClassesTest, OtherCellsOfTheNewClasses)
 {
     ASSERT_TRUE(conjugateShowing(QStringLiteral("uittypen"), true, true, true));
-    EXPECT_EQ(form(5, 0, 1), "typ / typt u uit");
+    EXPECT_EQ(row(5, 0), "-/typ uit/typt u uit/laten we uittypen/typ uit/typt u uit");
     EXPECT_EQ(form(3, 0), "uittypend");
     EXPECT_EQ(form(0, 2, 3), "zullen uittypen");
     ASSERT_TRUE(conjugateShowing(QStringLiteral("overrulen"), true, true, true));

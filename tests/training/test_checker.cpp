@@ -220,7 +220,7 @@ const CheckCase Cases[] = {
     {"DutchImperativePolite", lgDut, "lopen", 5, 0, 5, true, 0, true, false, "loopt u!", 1, nullptr, nullptr},
     {"DutchImperativePlainToU", lgDut, "lopen", 5, 0, 2, true, 0, true, false, "loop", 4, nullptr, nullptr},
     {"DutchImperativeWij", lgDut, "lopen", 5, 0, 3, true, 0, true, false, "laten we lopen!", 1, "'laten we lopen' was correct!", "-"},
-    {"DutchImperativeWijFull", lgDut, "lopen", 5, 0, 3, true, 0, true, false, "laten wij lopen", 1, nullptr, "-"},
+    {"DutchImperativeWijFull", lgDut, "lopen", 5, 0, 3, true, 0, true, false, "laten wij lopen", 1, nullptr, "complete solution: laten we lopen"},
     {"DutchImperativeWijBare", lgDut, "lopen", 5, 0, 3, true, 0, true, false, "loop", 4, nullptr, nullptr},
     {"DutchImperativeWijWithoutLaten", lgDut, "lopen", 5, 0, 3, true, 0, true, false, "wij lopen", 4, nullptr, nullptr},
     {"DutchImperativeSeparablePlain", lgDut, "opbellen", 5, 0, 1, true, 0, true, false, "bel op", 1, nullptr, "-"},
