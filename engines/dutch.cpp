@@ -154,8 +154,7 @@ QString TDutchEngine::form(TMode Mode, TTense Tense, TPerson Person) const
     case 4:
         return Tense == 0 ? m_result.gerund : QString();
     case 5:
-        if (Tense != 0) return QString();
-        return Person == 0 ? kit::dash() : kit::trimmed(m_result.imperative).toString();
+        return Tense == 0 ? ImperativeDut[Person] : QString();
     default:
         return QString();
     }

@@ -134,12 +134,19 @@ private:
     void copyTopicFacts();
     void apply(const dutconj::Row& r, const QString& infinitive, bool behindPrefix);
     void addStemBeside();
+    void fillImperativePersons();
     void fillPattern(const QString& Stem);
     void addSecondReading(const TConjugationRequest& request, bool& secondWay, bool secondAlone,
                           bool secondInFront = false);
 
     TConjugation m_result;
     std::array<TPersonForms, SlotCountDut> FormsDut;
+    // The imperative asked in each person's row, read from the table's one
+    // text: the plain form to jij and jullie (help, bel op, was je), the
+    // polite one to u, one person or several (helpt u, belt u op, wast u
+    // zich), and laten we with the infinitive to wij (laten we helpen,
+    // laten we ons wassen); "-" for ik and for a verb without one.
+    TPersonForms ImperativeDut;
     bool StrongVerbDut = false;
     bool AblautClassDut = false;
     QString AblautTextDut;

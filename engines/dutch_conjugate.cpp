@@ -989,6 +989,7 @@ const TConjugation& TDutchEngine::conjugate(const TConjugationRequest& request)
         }
     }
     if (r.ok) addStemBeside();
+    fillImperativePersons();
     // jij zult / zal: a cell of three forms (the future perfect of omlopen,
     // of two readings, one with both auxiliaries) would hold six, more than
     // the four a learner's answer is compared by; it keeps zult alone.

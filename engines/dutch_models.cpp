@@ -186,6 +186,21 @@ void TDutchEngine::apply(const Row& r, const QString& infinitive, bool behindPre
     }
 }
 
+namespace {
+// The plain imperative of a pair "plain / polite": the plain form with the
+// words after the polite one's "u", but its own reflexive pronoun (bel /
+// belt u op: bel op; houd je / houdt u zich op: houd je op).
+QString plainImperative(const QString& plain, const QString& polite)
+{
+    QStringList after = kit::trimmed(polite).toString().split(QLatin1Char(' '));
+    const qsizetype u = after.indexOf(QStringLiteral("u"));
+    after = u < 0 ? QStringList() : after.mid(u + 1);
+    if (!after.isEmpty() && after.front() == QLatin1String("zich")) after.removeFirst();
+    const QString own = kit::trimmed(plain).toString();
+    return after.isEmpty() ? own : own + QLatin1Char(' ') + after.join(QLatin1Char(' '));
+}
+} // namespace
+
 // The second standard form of the ik present and of the plain imperative
 // of a model verb that has one, each beside the form of the stem, in the
 // reading that has it: "onderhoud, houd onder" gives "onderhoud, houd onder,
@@ -221,16 +236,34 @@ void TDutchEngine::addStemBeside()
     QString& imp = m_result.imperative;
     const qsizetype slash = imp.indexOf(QStringLiteral(" / "));
     if (imp == kit::dash() || imp.contains(QStringLiteral(", ")) || slash < 0) return;
-    // The plain form takes the words after the polite one's "u" but its own
-    // reflexive pronoun (houd je / houdt u zich op: hou je op).
-    QString plain = beside(imp.left(slash));
-    if (plain.isEmpty()) return;
-    QStringList after = imp.mid(slash + 3).split(QLatin1Char(' '));
-    const qsizetype u = after.indexOf(QStringLiteral("u"));
-    after = u < 0 ? QStringList() : after.mid(u + 1);
-    if (!after.isEmpty() && after.front() == QLatin1String("zich")) after.removeFirst();
-    if (!after.isEmpty()) plain += QLatin1Char(' ') + after.join(QLatin1Char(' '));
-    imp += QStringLiteral(", ") + plain;
+    const QString plain = beside(imp.left(slash));
+    if (!plain.isEmpty()) imp += QStringLiteral(", ") + plainImperative(plain, imp.mid(slash + 3));
+}
+
+void TDutchEngine::fillImperativePersons()
+{
+    ImperativeDut.fill(kit::dash());
+    const QString table = kit::trimmed(m_result.imperative).toString();
+    if (!m_result.ok || table.isEmpty() || table == kit::dash()) return;
+    // The table's text: pieces joined by ", ", each the plain form and the
+    // polite one ("bel / belt u op") or a plain form alone (hou).
+    QStringList plain, polite;
+    for (const QString& piece : table.split(QStringLiteral(", "))) {
+        const qsizetype slash = piece.indexOf(QStringLiteral(" / "));
+        const QString one = slash < 0 ? piece : plainImperative(piece.left(slash), piece.mid(slash + 3));
+        if (!plain.contains(one)) plain << one;
+        if (slash >= 0 && !polite.contains(piece.mid(slash + 3))) polite << piece.mid(slash + 3);
+    }
+    ImperativeDut[1] = ImperativeDut[4] = plain.join(QStringLiteral(", "));
+    if (!polite.isEmpty()) ImperativeDut[2] = ImperativeDut[5] = polite.join(QStringLiteral(", "));
+    // wij: laten we with the infinitive, after the reflexive pronoun and the
+    // complement (laten we ons aankleden, laten we ons zorgen maken); both
+    // readings of a verb of two share it (laten we ondergaan).
+    QString& wij = ImperativeDut[3];
+    wij = QStringLiteral("laten we");
+    if (m_result.reflexive) wij += QLatin1Char(' ') + kit::trimmed(m_result.reflexivePronouns[3]).toString();
+    if (!ComplementDut.isEmpty()) wij += QLatin1Char(' ') + ComplementDut;
+    wij += QLatin1Char(' ') + m_result.principalParts[0];
 }
 
 // behindPrefix: Candidate is the base behind an inseparable prefix. A verb

@@ -169,6 +169,10 @@ struct TSearchDescription {
     // How a verb the program does not know is guessed from the start of
     // the word (guessSpelling).
     TGuessSpelling guess;
+    // The persons of a cell whose form is a phrase ending in the
+    // infinitive (Dutch laten we helpen): no form of the word the search
+    // was given, which is the infinitive there.
+    std::vector<std::pair<TCellRef, TPerson>> infinitivePhrases;
 };
 
 // The short captions of the training overview, in the language itself:
@@ -204,6 +208,15 @@ struct TAuxiliaryDescription {
     const char* be;        // null: an active verb does not choose, it takes have
     const char* have;      // null: the language has no auxiliary (Latin)
     bool reflexiveBe;      // a reflexive verb takes be (French, Italian)
+};
+
+// A word of one person's form that the grammar writes otherwise too: the
+// Dutch first person plural imperative laten we helpen, laten wij helpen.
+struct TWordBeside {
+    TCellRef cell;
+    TPerson person;
+    const char16_t* word;
+    const char16_t* other;
 };
 
 struct TMoodDescription {
@@ -255,6 +268,9 @@ struct TLanguageDescription {
     // The cells of the continuous forms (English): a meaning that is a state
     // has none of them.
     std::vector<TCellRef> continuousCells = {};
+    // The words a form may be written with beside its own: an answer with
+    // either is right.
+    std::vector<TWordBeside> wordsBeside = {};
 
     // The tense of (mode, tense), or null when the language has none.
     const TTenseDescription* find(TMode mode, TTense tense) const;

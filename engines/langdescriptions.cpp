@@ -186,6 +186,13 @@ TLanguageDescription german()
             {{4, 0}}};
 }
 
+TSearchDescription dutchSearch()
+{
+    TSearchDescription s = germanicSearch(romanceSearchCells(), germanSearchCells());
+    s.infinitivePhrases = {{{5, 0}, 3}};   // laten we helpen
+    return s;
+}
+
 TLanguageDescription dutch()
 {
     return {lgDut,
@@ -211,10 +218,12 @@ TLanguageDescription dutch()
             {"en"},
             "", "ge", false,
             {"zijn", "zijn", "hebben", false},
-            germanicSearch(romanceSearchCells(), germanSearchCells()),
+            dutchSearch(),
             &DutchOverview, nullptr,
             // makend, het maken, maak!
-            {{3, 0}, {4, 0}, {5, 0}}};
+            {{3, 0}, {4, 0}, {5, 0}},
+            // laten we helpen, laten wij helpen
+            {{{5, 0}, 3, u"we", u"wij"}}};
 }
 
 TLanguageDescription english()

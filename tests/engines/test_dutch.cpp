@@ -213,7 +213,7 @@ TEST_F(DutchEngineTest, PrefixesAndSpellingOfTheStem)
     EXPECT_EQ(form(3, 0), "skiënd");
     ASSERT_TRUE(conjugateShowing(QStringLiteral("updaten"), false, false, true));
     EXPECT_EQ(row(0, 0), "update/updatet/updatet/updaten/updaten/updaten");
-    EXPECT_EQ(form(5, 0, 1), "update / updatet u");
+    EXPECT_EQ(row(5, 0), "-/update/updatet u/laten we updaten/update/updatet u");
     EXPECT_EQ(form(3, 0), "updatend");
 }
 
@@ -285,7 +285,7 @@ TEST_F(DutchEngineTest, ModelVerbsWithPrefixesAndImpersonalVerbs)
     ASSERT_TRUE(conjugateShowing(QStringLiteral("begaan"), false, false, true));
     EXPECT_EQ(row(0, 0), "bega/begaat/begaat/begaan/begaan/begaan");
     EXPECT_EQ(form(3, 0), "begaand");
-    EXPECT_EQ(form(5, 0, 1), "bega / begaat u");
+    EXPECT_EQ(row(5, 0), "-/bega/begaat u/laten we begaan/bega/begaat u");
     EXPECT_EQ(form(3, 1), "begaan");
     EXPECT_EQ(u8(result().principalParts[1]), "beging / begingen");
 
@@ -293,7 +293,7 @@ TEST_F(DutchEngineTest, ModelVerbsWithPrefixesAndImpersonalVerbs)
     EXPECT_EQ(form(0, 0), "ga op");
     EXPECT_EQ(form(3, 0), "opgaand");
     EXPECT_EQ(form(3, 1), "opgegaan");
-    EXPECT_EQ(form(5, 0, 2), "ga / gaat u op");
+    EXPECT_EQ(row(5, 0), "-/ga op/gaat u op/laten we opgaan/ga op/gaat u op");
 
     ASSERT_TRUE(conjugateShowing(QStringLiteral("duren"), false, false, true));
     EXPECT_EQ(row(0, 0), "-/-/duurt/-/-/duren");
@@ -486,7 +486,8 @@ TEST_F(DutchEngineTest, SeparableReadingFirstWhereTheListSaysSo)
     EXPECT_EQ(form(0, 1, 3), "liepen over, overliepen");
     EXPECT_EQ(form(0, 4, 2), "is overgelopen, heeft overlopen");
     EXPECT_EQ(form(0, 6, 0), "zal overgelopen zijn, zal overlopen hebben");
-    EXPECT_EQ(form(5, 0, 1), "loop / loopt u over, overloop / overloopt u");
+    EXPECT_EQ(row(5, 0), "-/loop over, overloop/loopt u over, overloopt u/laten we overlopen/loop over, overloop/"
+                         "loopt u over, overloopt u");
     EXPECT_EQ(form(3, 1, 0), "overgelopen, overlopen");
     EXPECT_EQ(u8(result().principalParts[1]), "liep / liepen over, overliep / overliepen");
     EXPECT_EQ(u8(result().principalParts[2]), "overgelopen, overlopen");
@@ -525,7 +526,9 @@ TEST_F(DutchEngineTest, VerbsThatAreInseparableAndSeparable)
     EXPECT_EQ(form(0, 6, 0), "zal overlopen hebben, zal overgelopen zijn");
     EXPECT_EQ(form(2, 1, 3), "zouden overlopen hebben, zouden overgelopen zijn");
     EXPECT_EQ(form(0, 2, 0), "zal overlopen");
-    EXPECT_EQ(form(5, 0, 1), "overloop / overloopt u, loop / loopt u over");
+    EXPECT_EQ(form(5, 0, 1), "overloop, loop over");
+    EXPECT_EQ(form(5, 0, 2), "overloopt u, loopt u over");
+    EXPECT_EQ(u8(result().imperative), "overloop / overloopt u, loop / loopt u over");
     EXPECT_EQ(form(3, 1, 0), "overlopen, overgelopen");
     EXPECT_EQ(form(3, 0, 0), "overlopend");
     EXPECT_EQ(u8(result().principalParts[1]), "overliep / overliepen, liep / liepen over");
@@ -595,7 +598,11 @@ TEST_F(DutchEngineTest, VerbsWhoseSubjectUndergoesThemHaveNoImperative)
     for (const Case& c : cases) {
         ASSERT_TRUE(conjugate(c.verb)) << c.verb;
         EXPECT_EQ(u8(result().imperative), c.imperative) << c.verb;
-        EXPECT_EQ(form(5, 0, 1), c.imperative) << c.verb;
-        if (std::string(c.imperative) == "-") EXPECT_FALSE(result().irregularMarksNonFinite[MarkImperativeDut]) << c.verb;
+        if (std::string(c.imperative) == "-") {
+            EXPECT_EQ(row(5, 0), "-/-/-/-/-/-") << c.verb;
+            EXPECT_FALSE(result().irregularMarksNonFinite[MarkImperativeDut]) << c.verb;
+        } else {
+            EXPECT_EQ(form(5, 0, 3), "laten we " + std::string(c.verb)) << c.verb;
+        }
     }
 }

@@ -1135,7 +1135,7 @@ TEST_F(DutchVerbClassesTest, ParticlesAndSingleVerbsOfTheirOwn)
     expectParts(particlesAndSingleVerbs);
     ASSERT_TRUE(conjugateShowing(QStringLiteral("echoën"), true, true, true));
     EXPECT_EQ(form(0, 0, 2), "echoot");
-    EXPECT_EQ(form(5, 0, 1), "echo / echoot u");
+    EXPECT_EQ(row(5, 0), "-/echo/echoot u/laten we echoën/echo/echoot u");
 }
 
 TEST_F(DutchVerbClassesTest, LoanErenWithAPrefixLikeFirstSyllableTakesGe) { expectParts(loanErenWithPrefixLikeStart); }
@@ -1164,7 +1164,7 @@ TEST_F(DutchVerbClassesTest, OrdinaryVerbOnADefectiveOrModalBase) { expectParts(
 TEST_F(DutchVerbClassesTest, OtherCellsOfTheNewClasses)
 {
     ASSERT_TRUE(conjugateShowing(QStringLiteral("uittypen"), true, true, true));
-    EXPECT_EQ(form(5, 0, 1), "typ / typt u uit");
+    EXPECT_EQ(row(5, 0), "-/typ uit/typt u uit/laten we uittypen/typ uit/typt u uit");
     EXPECT_EQ(form(3, 0), "uittypend");
     EXPECT_EQ(form(0, 2, 3), "zullen uittypen");
     ASSERT_TRUE(conjugateShowing(QStringLiteral("overrulen"), true, true, true));

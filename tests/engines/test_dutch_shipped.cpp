@@ -327,6 +327,8 @@ TEST(DutchFormsTool, PrintsEveryFormOfEachVerb)
     EXPECT_TRUE(lines.contains(QStringLiteral("lopen\t0\t1\t3\tliepen")));
     EXPECT_TRUE(lines.contains(QStringLiteral("lopen\t3\t1\t0\tgelopen")));
     EXPECT_TRUE(lines.contains(QStringLiteral("zich wassen\t0\t4\t2\theeft zich gewassen")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("zich wassen\t5\t0\t1\twas je / wast u zich")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("zich wassen\t5\t0\t1\twas je")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("zich wassen\t5\t0\t2\twast u zich")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("zich wassen\t5\t0\t3\tlaten we ons wassen")));
     EXPECT_EQ(lines.last(), QStringLiteral("xyz\tERROR"));
 }

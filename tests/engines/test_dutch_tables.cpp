@@ -181,7 +181,7 @@ TEST_F(DutchEngineTest, FullTablesOfASpreadOfVerbs)
         EXPECT_EQ(form(3, 0), t.od);
         EXPECT_EQ(form(3, 1), t.vd);
         EXPECT_EQ(form(4, 0), t.zn);
-        EXPECT_EQ(form(5, 0, 1), t.imperative);
+        EXPECT_EQ(u8(result().imperative), t.imperative);
     }
     EXPECT_EQ(boxes.count(), 0);
 }
@@ -199,8 +199,9 @@ TEST_F(DutchEngineTest, CompoundTensesOfEveryPerson)
     EXPECT_EQ(row(0, 4), "ben gegaan/bent gegaan/is gegaan/zijn gegaan/zijn gegaan/zijn gegaan");
     EXPECT_EQ(row(0, 6), "zal gegaan zijn/zult / zal gegaan zijn/zal gegaan zijn/zullen gegaan zijn/zullen gegaan zijn/"
                          "zullen gegaan zijn");
-    // Every person of the imperative cell but the first shows the same text.
-    EXPECT_EQ(row(5, 0), "-/ga / gaat u/ga / gaat u/ga / gaat u/ga / gaat u/ga / gaat u");
+    // The imperative of each person: none to ik, the plain one to jij and
+    // jullie, the polite one to u (one person or several), laten we to wij.
+    EXPECT_EQ(row(5, 0), "-/ga/gaat u/laten we gaan/ga/gaat u");
 }
 
 TEST_F(DutchEngineTest, PassiveWithWordenAndZijn)

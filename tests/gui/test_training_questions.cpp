@@ -431,7 +431,7 @@ TEST_F(TrainingQuestionTest, ACellWithoutAPassiveIsAskedInTheActive)
         bool passive;
         const char* form;   // the answer of the person
     } cases[] = {
-        {lgEng, lgDut, "make", "maken", 5, 0, 1, false, "maak / maakt u"},
+        {lgEng, lgDut, "make", "maken", 5, 0, 1, false, "maak"},
         {lgEng, lgDut, "make", "maken", 3, 0, 0, false, "makend"},
         {lgEng, lgDut, "make", "maken", 4, 0, 0, false, "het maken"},
         {lgEng, lgDut, "make", "maken", 0, 0, 0, true, "ik word gemaakt"},

@@ -140,8 +140,6 @@ const CheckCase Cases[] = {
     {"SpanishSlash", lgSpa, "amar", 1, 1, 2, true, 2, true, false, "amara / amase", 1, nullptr, nullptr},
     {"LatinSlash", lgLat, "redire", 0, 4, 1, true, 0, true, false, "redisti/rediisti", 1, nullptr, nullptr},
     {"EnglishSlashWholeForms", lgEng, "dream", 0, 1, 0, true, 0, true, false, "I dreamt / I dreamed", 1, nullptr, nullptr},
-    {"DutchImperativeAsShown", lgDut, "lopen", 5, 0, 1, true, 0, true, false, "loop / loopt u!", 1, nullptr, nullptr},
-    {"DutchImperativeTight", lgDut, "lopen", 5, 0, 1, true, 0, true, false, "loop/loopt u", 1, nullptr, nullptr},
     // ... while a part that is no form of the solution keeps the answer wrong.
     {"DutchSlashOtherAuxiliary", lgDut, "vliegen", 0, 4, 2, true, 0, true, false, "hij is/wordt gevlogen", 4, nullptr, "-"},
     {"GermanSlashPassiveAuxiliary", lgGer, "fahren", 0, 4, 2, true, 0, true, false, "er ist/wird gefahren", 4, nullptr, "-"},
@@ -211,20 +209,31 @@ const CheckCase Cases[] = {
     {"FrenchAvoirFirstBoth", lgFra, "accourir", 0, 4, 0, true, 0, true, false, "j'ai accouru, je suis accouru", 1, nullptr, nullptr},
     // (the unelided je of a form that elides stays what it was)
     {"FrenchJeAimeElided", lgFra, "aimer", 0, 4, 0, true, 0, true, false, "je ai aimé", 1, nullptr, nullptr},
-    // Dutch forms shown with "/" and words after them are whole forms:
-    // the plain imperative keeps the particle or complement of the polite
-    // one, not its "zich"; "wilt niet / wil niet" are two whole forms.
-    {"DutchImperativeSeparablePlain", lgDut, "opbellen", 5, 0, 1, true, 0, true, false, "bel op", 2, nullptr,
-     "complete solution: bel op, belt u op"},
-    {"DutchImperativeSeparablePolite", lgDut, "opbellen", 5, 0, 1, true, 0, true, false, "belt u op!", 2, nullptr, nullptr},
-    {"DutchImperativeSeparableAsShown", lgDut, "opbellen", 5, 0, 1, true, 0, true, false, "bel / belt u op!", 1, nullptr, nullptr},
-    {"DutchImperativeSeparableBoth", lgDut, "opbellen", 5, 0, 4, true, 2, true, false, "bel op, belt u op", 1, nullptr, nullptr},
+    // The Dutch imperative of each person: the plain form to jij and
+    // jullie with the particle or complement, to u the polite one, to wij
+    // laten we (or wij) with the infinitive; the form of another person is
+    // wrong, the table's "plain / polite" too. "wilt niet / wil niet" are
+    // two whole forms.
+    {"DutchImperativePlain", lgDut, "lopen", 5, 0, 1, true, 0, true, false, "loop!", 1, "'loop' was correct!", "-"},
+    {"DutchImperativePoliteToJij", lgDut, "lopen", 5, 0, 1, true, 0, true, false, "loopt u", 4, nullptr, nullptr},
+    {"DutchImperativeTableText", lgDut, "lopen", 5, 0, 1, true, 0, true, false, "loop / loopt u!", 4, nullptr, nullptr},
+    {"DutchImperativePolite", lgDut, "lopen", 5, 0, 5, true, 0, true, false, "loopt u!", 1, nullptr, nullptr},
+    {"DutchImperativePlainToU", lgDut, "lopen", 5, 0, 2, true, 0, true, false, "loop", 4, nullptr, nullptr},
+    {"DutchImperativeWij", lgDut, "lopen", 5, 0, 3, true, 0, true, false, "laten we lopen!", 1, "'laten we lopen' was correct!", "-"},
+    {"DutchImperativeWijFull", lgDut, "lopen", 5, 0, 3, true, 0, true, false, "laten wij lopen", 1, nullptr, "complete solution: laten we lopen"},
+    {"DutchImperativeWijBare", lgDut, "lopen", 5, 0, 3, true, 0, true, false, "loop", 4, nullptr, nullptr},
+    {"DutchImperativeWijWithoutLaten", lgDut, "lopen", 5, 0, 3, true, 0, true, false, "wij lopen", 4, nullptr, nullptr},
+    {"DutchImperativeSeparablePlain", lgDut, "opbellen", 5, 0, 1, true, 0, true, false, "bel op", 1, nullptr, "-"},
+    {"DutchImperativeSeparablePolite", lgDut, "opbellen", 5, 0, 2, true, 0, true, false, "belt u op!", 1, nullptr, nullptr},
+    {"DutchImperativeSeparablePlural", lgDut, "opbellen", 5, 0, 4, true, 2, true, false, "bel op", 1, nullptr, nullptr},
+    {"DutchImperativeSeparableWij", lgDut, "opbellen", 5, 0, 3, true, 0, true, false, "laten we opbellen", 1, nullptr, nullptr},
     {"DutchImperativeWithoutParticle", lgDut, "opbellen", 5, 0, 1, true, 0, true, false, "bel", 4, nullptr, nullptr},
-    {"DutchImperativeReflexivePlain", lgDut, "zich aankleden", 5, 0, 1, true, 0, true, false, "kleed je aan", 2, nullptr, nullptr},
-    {"DutchImperativeReflexiveAsShown", lgDut, "zich aankleden", 5, 0, 1, true, 0, true, false, "kleed je / kleedt u zich aan", 1,
-     nullptr, nullptr},
+    {"DutchImperativeReflexivePlain", lgDut, "zich aankleden", 5, 0, 1, true, 0, true, false, "kleed je aan", 1, nullptr, nullptr},
+    {"DutchImperativeReflexivePolite", lgDut, "zich aankleden", 5, 0, 2, true, 0, true, false, "kleedt u zich aan", 1, nullptr, nullptr},
+    {"DutchImperativeReflexiveWij", lgDut, "zich aankleden", 5, 0, 3, true, 0, true, false, "laten wij ons aankleden", 1, nullptr, nullptr},
+    {"DutchImperativeReflexiveWijWithoutOns", lgDut, "zich aankleden", 5, 0, 3, true, 0, true, false, "laten we aankleden", 4, nullptr, nullptr},
     {"DutchImperativeReflexiveDoubled", lgDut, "zich aankleden", 5, 0, 1, true, 0, true, false, "kleed je zich aan", 4, nullptr, nullptr},
-    {"DutchImperativeComplement", lgDut, "niet willen", 5, 0, 1, true, 0, true, false, "wil niet", 2, nullptr, nullptr},
+    {"DutchImperativeComplement", lgDut, "niet willen", 5, 0, 1, true, 0, true, false, "wil niet", 1, nullptr, nullptr},
     {"DutchWholeFormsWilNiet", lgDut, "niet willen", 0, 0, 1, true, 0, true, false, "jij wil niet", 2, nullptr,
      "complete solution: jij wilt niet, jij wil niet"},
     {"DutchWholeFormsAsShown", lgDut, "niet willen", 0, 0, 1, true, 0, true, false, "jij wilt niet / wil niet", 1, nullptr, nullptr},

@@ -568,6 +568,73 @@ TEST_F(TrainingTest, EnglishFirstPersonPluralImperativeIsLetsWithTheVerb)
     EXPECT_EQ(boxes.count(), 0);
 }
 
+// Every shipped Dutch row, conjugated for its meaning, active and passive
+// (the imperative is asked in the active either way): the imperative asks
+// jij and jullie the plain form (help, bel op, was je), u, to one person or
+// several, the polite one (helpt u, belt u op, wast u zich), and wij laten
+// we with the infinitive and what goes before it (laten we helpen, laten
+// we opbellen, laten we ons wassen); a row whose meaning gives no order
+// has none in any person. Each person's form is right, laten wij as well;
+// the bare imperative is wrong for wij, the polite one for jij and the
+// plain one for u.
+TEST_F(TrainingTest, DutchImperativeAsksEachPersonItsForm)
+{
+    std::vector<QStringList> rows;
+    QStringList entries;
+    for (const QStringList& row : TestEnv::shippedVerbRows())
+        if (!row[lgDut].isEmpty() && row[lgDut] != QLatin1String("-") && std::find(rows.begin(), rows.end(), row) == rows.end()) {
+            rows.push_back(row);
+            entries << row[lgDut];
+        }
+    ASSERT_GT(rows.size(), 400u);
+    useLanguages(lgGer, lgDut, entries, entries);
+    int checked = 0, without = 0;
+    QStringList failures;
+    auto expectGrades = [&](const QString& verb, TPerson person, const QStringList& answers, const std::vector<uint8_t>& want) {
+        const std::vector<uint8_t> got = funcGradeLastConjugation(answers, verb, 5, 0, person, true);
+        for (size_t i = 0; i < got.size(); ++i)
+            if (got[i] != want[i] && failures.size() < 30)
+                failures << QStringLiteral("%1 person %2: \"%3\" graded %4").arg(verb).arg(person).arg(answers[qsizetype(i)]).arg(got[i]);
+    };
+    for (const QStringList& row : rows)
+        for (const TVoice voice : {vcActive, vcPassive}) {
+            const QString& verb = row[lgDut];
+            SCOPED_TRACE(verb.toStdString() + (voice == vcPassive ? " passive" : ""));
+            ASSERT_TRUE(funcConjugateRow(lgDut, row, voice, false, false, true));
+            std::array<QString, PersonCount> order;
+            for (int p = 0; p < PersonCount; ++p) order[size_t(p)] = funcGetForm(lgDut, 5, 0, p);
+            EXPECT_EQ(order[0], QLatin1String("-"));
+            if (order[1] == QLatin1String("-")) {
+                for (const QString& form : order) EXPECT_EQ(form, QLatin1String("-"));
+                ++without;
+                continue;
+            }
+            ++checked;
+            EXPECT_EQ(order[4], order[1]);
+            EXPECT_EQ(order[5], order[2]);
+            for (const QString& plain : order[1].split(QLatin1String(", ")))
+                EXPECT_FALSE(plain.split(QLatin1Char(' ')).contains(QLatin1String("u"))) << plain.toStdString();
+            for (const QString& polite : order[2].split(QLatin1String(", ")))
+                EXPECT_EQ(polite.section(QLatin1Char(' '), 1, 1), QLatin1String("u")) << polite.toStdString();
+            // The plain imperative is the stem, as ik's present writes it
+            // (but wees for zijn).
+            if (voice == vcActive && !verb.endsWith(QLatin1String("zijn")))
+                EXPECT_EQ(order[1].section(QLatin1Char(' '), 0, 0), funcGetForm(lgDut, 0, 0, 0).section(QLatin1Char(' '), 0, 0));
+            const bool reflexive = verb.startsWith(QLatin1String("zich "));
+            const QString wij = QLatin1String("laten we ") + (reflexive ? QLatin1String("ons ") + verb.mid(5) : verb);
+            EXPECT_EQ(order[3], wij);
+            const QString plain = order[1].section(QLatin1String(", "), 0, 0), polite = order[2].section(QLatin1String(", "), 0, 0);
+            expectGrades(verb, 3, {wij, QLatin1String("laten wij ") + wij.mid(9), QLatin1String("Laten wij ") + wij.mid(9) + QLatin1Char('!'), plain, polite},
+                         {gradeRight, gradeRight, gradeRight, gradeWrong, gradeWrong});
+            expectGrades(verb, 1, {order[1], polite, wij}, {gradeRight, gradeWrong, gradeWrong});
+            expectGrades(verb, 5, {order[5], plain, wij}, {gradeRight, gradeWrong, gradeWrong});
+        }
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(checked, 2 * 400);
+    EXPECT_GT(without, 0);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
 namespace {
 
 struct ShippedExplanationTest : TrainingTest {

@@ -74,6 +74,37 @@ TEST_F(TrainingTest, CuesOfTrainingTwo)
     EXPECT_EQ(cues.rows[4], "Partizip I (falar)");
 }
 
+// With Dutch the mother tongue, the imperative's cue of each person is the
+// form that person takes: the plain one to jij and jullie, the polite one
+// to u, laten we to wij; in Training I and in the rows of Training II alike.
+TEST_F(TrainingTest, DutchImperativeCuesAreEachPersonsForm)
+{
+    const struct {
+        const char* verb;
+        std::array<const char*, PersonCount> rows;
+    } cases[] = {
+        {"helpen", {"-", "help!", "helpt u!", "laten we helpen!", "help!", "helpt u!"}},
+        {"opbellen", {"-", "bel op!", "belt u op!", "laten we opbellen!", "bel op!", "belt u op!"}},
+        {"zich wassen", {"-", "was je!", "wast u zich!", "laten we ons wassen!", "was je!", "wast u zich!"}},
+        {"zich aankleden", {"-", "kleed je aan!", "kleedt u zich aan!", "laten we ons aankleden!", "kleed je aan!", "kleedt u zich aan!"}},
+        {"houden", {"-", "houd, hou!", "houdt u!", "laten we houden!", "houd, hou!", "houdt u!"}},
+        {"kunnen", {"-", "Imperativ, Singular II (kunnen)", "Imperativ, Singular III (kunnen)", "Imperativ, Plural I (kunnen)",
+                    "Imperativ, Plural II (kunnen)", "Imperativ, Plural III (kunnen)"}},
+    };
+    for (const auto& c : cases) {
+        const QString verb = QString::fromUtf8(c.verb);
+        useLanguages(lgDut, lgGer, {verb}, {"x"});
+        ASSERT_TRUE(funcConjugate(lgDut, verb, vcActive, false, false, true));
+        const TRowCues rows = buildCuesTraining2(lgDut, lgGer, 5, 0, true, verb);
+        for (int p = 1; p < PersonCount; ++p) {
+            const QString want = QString::fromUtf8(c.rows[size_t(p)]);
+            EXPECT_EQ(buildCueTraining1(lgDut, lgGer, 5, 0, p, true, verb).text, want) << c.verb << " " << p;
+            // Training II names the mood alone where the verb has no form.
+            EXPECT_EQ(rows.rows[size_t(p)], want.startsWith("Imperativ,") ? "Imperativ (kunnen)" : want) << c.verb << " " << p;
+        }
+    }
+}
+
 TEST_F(TrainingTest, RemapAndApproximationOfTheRomanceTenses)
 {
     EXPECT_EQ(remappedTense(lgGer, lgFra, 0, 3), 4);
@@ -338,7 +369,7 @@ TEST_F(TrainingTest, CuesOfPassiveQuestions)
         const char* active;
     };
     const Case cases[] = {
-        {lgDut, lgGer, "maken", 5, 0, 1, "Imperativ, Singular II, passive (maken)", "maak / maakt u!"},
+        {lgDut, lgGer, "maken", 5, 0, 1, "Imperativ, Singular II, passive (maken)", "maak!"},
         {lgDut, lgEng, "maken", 3, 0, 0, "Present Participle, passive (maken)", "makend"},
         {lgDut, lgEng, "maken", 0, 0, 0, "ik word gemaakt", "ik maak"},
         {lgGer, lgIta, "machen", 4, 0, 0, "Gerundio Semplice, passive (machen)", "das Machen"},

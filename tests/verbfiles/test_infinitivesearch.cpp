@@ -284,17 +284,17 @@ TEST_F(InfinitiveSearch, GivesTheKnownResultsInAllLanguages)
     };
     static const Case cases[] = {
         {0, u"gegangen", "53808221ef70198d1e78779e9466d60d5a581e47", 75},
-        {0, u"went", "88c3f77ef997d00668cf778e7bf6e1085da18c13", 103},   // Dutch wenten: "went / went u" holds it
+        {0, u"went", "e3edd7bb2ed6bc672dfc8cf62d46adf0538e3866", 100},   // Dutch wenten: went, the order to jij and jullie
         {0, u"gebleven", "33448403baaa3bb5ad025c9b0bc90ec8e477e678", 87},
-        {0, u"faisons", "e215cb04d6f498c6c7c23bbb03bd75e07a126dcc", 96},   // to faison: the English form of another person
-        {0, u"andarono", "2e43d471ca509e15c3442221bb2a8ed30b50869b", 112},
+        {0, u"faisons", "aaee5d06375865805183b91128d30b7b49aab765", 93},   // to faison: the English form of another person
+        {0, u"andarono", "0d42d61a32d9abda7c2d627a49ea46a20eec69f7", 109},
         {0, u"tuvieron", "a595fbfa7e0a75126a0e6b16d7a348e0a638347f", 65},
-        {0, u"tulerunt", "6978c938b7d583f10561a5c51e63b0847b6b02af", 81},
+        {0, u"tulerunt", "89376518314af74fe8a448d38cfa19d669e452a0", 78},
         {0, u"aufgestanden", "3a2eb0f26457acd9633817c8ebf4eb1138b31221", 112},
         {0, u"uitgegaan", "051777bb87ebf21df83bc75a5a16d8d7144d938a", 72},
-        {0, u"appelle", "f9c2214f40a52cc7a0800a5588be9ec2e0be050d", 172},   // s'appeler, of the list without an imperative
-        {0, u"sustulit", "c8f50650d6e9d9a70688e3594a6562c59a7e509b", 113},
-        {0, u"huelo", "7a6f76fb08ea143a2d4c25a12a24f238bbeb524f", 104},
+        {0, u"appelle", "b8505109f29819918ac3b0f5a0a4aa684c81ed03", 169},   // s'appeler, of the list without an imperative
+        {0, u"sustulit", "74b2141933277b7c91d89f41af0ee73f60014e03", 110},
+        {0, u"huelo", "ef9d250b2796c7796824be4df344548472647061", 101},
         {0, u"fiz", "1c69a2085a90ab790c644cc32bbdf6708e5b78f5", 56},
         {0, u"zzz", "486a974c062c515b5c2f23bc6d38f8c3c546eb91", 32},
         {1, u"abgegangen", "df382f6fe6eea1f6862c12f9375da6d5004a4ab8", 20},
@@ -858,6 +858,28 @@ TEST_F(InfinitiveSearch, TheKnownGroupNamesTheCells)
                            "      Konjunktiv - Konjunktiv I - Singular III", "      Imperativ - Singular II", ""}));
     // The guess built on the listed fangen names the same verb and goes.
     EXPECT_FALSE(anfange.contains(QStringLiteral("Verb: (AN)FANGEN")));
+}
+
+// The Dutch imperative names the persons whose form the word is: help the
+// order to jij and jullie; the infinitive in laten we helpen is none.
+TEST_F(InfinitiveSearch, TheDutchImperativeNamesItsPersons)
+{
+    setUiGerman(false);
+    procSetLanguageTexts();
+    TSearchSettings s;
+    s.languages[lgDut] = true;
+    s.fileVerbs[lgDut] = QStringList{QStringLiteral("helpen"), QStringLiteral("lopen")};
+    for (const char* word : {"help", "loop"}) {
+        const QStringList lines = TInfinitiveSearch(s).run(QString::fromUtf8(word));
+        EXPECT_TRUE(lines.contains(QStringLiteral("      Imperatief - Singular II"))) << lines.join('\n').toStdString();
+        EXPECT_TRUE(lines.contains(QStringLiteral("      Imperatief - Plural II"))) << word;
+        for (const char* other : {"Singular III", "Plural I", "Plural III"})
+            EXPECT_FALSE(lines.contains(QStringLiteral("      Imperatief - ") + QString::fromUtf8(other))) << word << " " << other;
+    }
+    for (const char* word : {"helpen", "lopen"}) {
+        const QStringList lines = TInfinitiveSearch(s).run(QString::fromUtf8(word));
+        EXPECT_FALSE(lines.join('\n').contains(QStringLiteral("Imperatief"))) << lines.join('\n').toStdString();
+    }
 }
 
 // A form the standard language gives beside the shown one finds its verb as

@@ -212,6 +212,17 @@ QString withWord(const QString& s, const QString& from, const QString& to)
     return any ? words.join(QLatin1Char(' ')) : QString();
 }
 
+// The words of a cell's form that the language writes otherwise too
+// (Dutch laten we helpen, laten wij helpen).
+TSpellings wordsBeside(TLanguage lang, TMode mode, TTense tense, TPerson person)
+{
+    TSpellings spellings;
+    for (const TWordBeside& w : languageDescription(lang).wordsBeside)
+        if (w.cell.mode == mode && w.cell.tense == tense && w.person == person)
+            spellings.push_back({QString::fromUtf16(w.word), QString::fromUtf16(w.other)});
+    return spellings;
+}
+
 // Whether answer part a is solution part s written after `lead`, in the
 // engine's spelling or in one the grammar allows beside it.
 bool givesForm(const QString& a, const QString& lead, const QString& s, const TSpellings& spellings)
@@ -453,6 +464,8 @@ bool funcFindVerbForm(TSearch& s, const QString& answerIn, bool& differentVerb)
                     return f.pronounFree && (answer == uForm || (bracketed && answer == uBare + uForm));
                 };
                 bool match = matches(form);
+                for (const TSpelling& w : wordsBeside(lang, m, t, p))
+                    if (const QString other = withWord(form, w.word, w.other); !match && !other.isEmpty()) match = matches(other);
                 // (Not the imperative's alternatives where a pronoun is
                 // written: there a form without one has lost its pronoun.)
                 const bool alternatives = f.pronounFree || !languageDescription(lang).pronouns || !pron.isEmpty();
@@ -813,6 +826,8 @@ TCellSolution cellSolution(const TLangFacts& f, const QString& verb, TMode Mode,
     const QString form = funcGetForm(lang, Mode, Tense, Person);
     if (lang == lgGer) c.spellings = germanPastSpellings(Mode, Tense, Person);
     const TLanguageDescription& d = languageDescription(lang);
+    const TSpellings beside = wordsBeside(lang, Mode, Tense, Person);
+    c.spellings.insert(c.spellings.end(), beside.begin(), beside.end());
     c.expected = d.pronouns ? funcGetPronoun(lang, form, Mode, Person, Male) : QString();
     c.complement = leadingComplement(lang, verb);
     c.solution = withComplement(procExpandAlternatives(form), c.complement);

@@ -44,6 +44,15 @@ QString blockTitle(TLanguage lang)
 }
 
 bool bothGenders(TLanguage lang) { return languageDescription(lang).genderedForms; }
+// Whether the form of (cell, person) is a phrase ending in the infinitive
+// (laten we helpen), which holds no form of its own.
+bool infinitivePhrase(TLanguage lang, const TCellRef& cell, TPerson person)
+{
+    for (const auto& [c, p] : languageDescription(lang).search.infinitivePhrases)
+        if (c.mode == cell.mode && c.tense == cell.tense && p == person) return true;
+    return false;
+}
+
 // A language that always writes the pronoun (and the auxiliary) before a
 // form compares its last word.
 bool lastWordOnly(TLanguage lang)
@@ -347,6 +356,7 @@ bool formsHold(TLanguage lang, const QString& infinitive, QStringView word, bool
         if (!funcConjugate(lang, infinitive, vcActive, false, false, masculine)) continue;
         for (const TCellRef& cell : d.search.irregularCells)
             for (int p = 0; p < PersonCount; ++p) {
+                if (infinitivePhrase(lang, cell, p)) continue;
                 const QString form = funcGetForm(lang, cell.mode, cell.tense, p);
                 const FormParts part = cutForm(how, form);
                 if (part.first != word && part.second != word) continue;
@@ -672,6 +682,7 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
         for (const Cell& cell : cells) {
             if (!takesPronoun(cell)) continue;
             for (int p = 0; p < PersonCount; ++p) {
+                if (infinitivePhrase(lang, cell, p)) continue;
                 const QString form = funcGetForm(lang, cell.mode, cell.tense, p);
                 if (!regularFormHolds(how, lastWordParts, cell.mode != 5 || m_attached != Attached::None, form, word) &&
                     !(undo && agreeingFormHolds(agreement, cell, form, word)) &&
@@ -811,7 +822,7 @@ bool TInfinitiveSearch::searchOneVerb(TLanguage lang, const QString& verb, bool 
     const bool gere = lang == lgIta && verb == QLatin1String("gere");
     for (const Cell& cell : cells) {
         for (int p = 0; p < PersonCount; ++p) {
-            if (lang == lgDut && state.found && p != 0) continue;
+            if ((lang == lgDut && state.found && p != 0) || infinitivePhrase(lang, cell, p)) continue;
             const QString form = funcGetForm(lang, cell.mode, cell.tense, p);
             const FormParts part = cutForm(how, form);
             QStringView match;
