@@ -2,6 +2,7 @@
 // files: regular and irregular forms in every language, the similarity
 // measure, best-only and similar modes, and the result text.
 #include "appcore/settings.h"
+#include "engines/compoundprefixes.h"
 #include "engines/langmodule.h"
 #include "language/languages.h"
 #include "language/conjresults.h"
@@ -1622,6 +1623,101 @@ TEST_F(InfinitiveSearch, AFormOfAnUnknownRegularVerbNamesItFirst)
         EXPECT_GE(regularVerbs, 180);
         const int left = lang == lgSpa ? 10 : lang == lgPor ? 5 : lang == lgDut ? 2 : lang == lgEng ? 1 : 0;
         EXPECT_LE(wrong, left) << examples.toStdString();
+    }
+}
+
+// Searched as the window searches (the shipped verb file known, only the
+// best results, the word's language ticked): the forms of the compounds the
+// engines build from one of their compound prefixes and an irregular verb
+// the program knows (relire, rifare, rehacer, desconvir), each form no
+// known verb has, name that compound first; and the infinitive of each
+// verb of the unknown-verb samples names itself, its forms the verb. Of
+// the compounds 300 forms a language spread over them, of the samples
+// every 16th form, in turn.
+TEST_F(InfinitiveSearch, AsTheWindowSearchesCompoundsOfKnownVerbsAndUnknownVerbs)
+{
+    // The share in percent that names its verb first, at least (as found
+    // when the compounds came first; the rest are forms another verb of
+    // the lists or a shorter regular guess has as well).
+    constexpr int CompoundFloor[LanguageCount] = {0, 0, 0, 85, 80, 82, 90, 0};
+    constexpr int UnknownFloor[LanguageCount] = {97, 95, 95, 97, 95, 90, 92, 0};
+    const std::array<QStringList, LanguageCount> fileVerbs = shippedFileVerbs();
+    auto firstNamed = [&](TLanguage lang, const QString& w) {
+        TSearchSettings s;
+        s.languages[lang] = true;
+        s.fileVerbs = fileVerbs;
+        return QString(verbLines(TInfinitiveSearch(s).run(w).join(QLatin1Char('\n'))).value(0)).remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+    };
+    for (TLanguage lang : {lgFra, lgIta, lgPor, lgSpa}) {
+        SCOPED_TRACE(LanguageSuffixes[lang].toStdString());
+        TKnownForms& index = knownForms(lang, fileVerbs[lang]);
+        const QStringList known = knownVerbList(lang, fileVerbs[lang]);
+        const QSet<QString> knownSet(known.begin(), known.end());
+        std::vector<std::pair<QString, QString>> asked;   // compound, word
+        int compounds = 0;
+        for (const QString& verb : known) {
+            if (!funcConjugate(lang, verb, vcActive, false, false, true) || !resultIrregular(conjugationResult(lang))) continue;
+            QStringList base;
+            eachForm(lang, verb, [&](TMode, TTense, TPerson, const QString& f) { base << f; }, true);
+            for (const QString& prefix : compoundPrefixes(lang)) {
+                const QString compound = prefix + verb;
+                if (knownSet.contains(compound)) continue;
+                // (Built as the compound: each one-word form the prefix and
+                // the verb's form.)
+                QStringList forms;
+                eachForm(lang, compound, [&](TMode, TTense, TPerson, const QString& f) { forms << f; }, true);
+                if (forms.size() != base.size()) continue;
+                bool built = true;
+                for (qsizetype i = 0; i < forms.size() && built; ++i)
+                    if (!base[i].contains(QLatin1Char(' ')) && base[i] != QLatin1String("-") && !base[i].isEmpty())
+                        built = forms[i].toLower() == prefix + base[i].toLower();
+                if (!built) continue;
+                ++compounds;
+                QSet<QString> words;
+                for (const QString& f : std::as_const(forms))
+                    for (const QString& w : singleWords(lang, compound, f))
+                        if (!w.contains(QLatin1Char('\'')) && index.find(w).empty()) words.insert(w);
+                for (const QString& w : std::as_const(words)) asked.emplace_back(compound, w);
+            }
+        }
+        std::sort(asked.begin(), asked.end());
+        int searched = 0, first = 0;
+        QString examples;
+        const size_t stride = std::max<size_t>(1, asked.size() / 300);
+        for (size_t i = 0; i < asked.size(); i += stride) {
+            ++searched;
+            const QString named = firstNamed(lang, asked[i].second);
+            if (named == QStringLiteral("Verb: ") + str::upperAnsi(asked[i].first)) ++first;
+            else if (searched - first <= 20) examples += asked[i].second + QStringLiteral(" (") + asked[i].first + QStringLiteral("): ") + named + '\n';
+        }
+        std::printf("compounds %s: %d built, %d of %d words name them first\n", qPrintable(LanguageSuffixes[lang]), compounds,
+                    first, searched);
+        EXPECT_GT(searched, 20);
+        EXPECT_GE(first * 100, searched * CompoundFloor[lang]) << examples.toStdString();
+    }
+    for (TLanguage lang : {lgGer, lgDut, lgEng, lgFra, lgIta, lgPor, lgSpa}) {
+        SCOPED_TRACE(LanguageSuffixes[lang].toStdString());
+        const QString particle = QString::fromUtf8(languageDescription(lang).infinitiveParticle);
+        int infinitives = 0, named = 0, words = 0, wordsFirst = 0, nth = 0;
+        QString examples;
+        for (const QString& verb : guessSample(lang)) {
+            if (!funcConjugate(lang, verb, vcActive, false, false, true) || conjugationResult(lang).strong ||
+                conjugationResult(lang).irregular)
+                continue;
+            const QString own = QStringLiteral("Verb: ") + str::upperAnsi(particle + verb);
+            ++infinitives;
+            if (firstNamed(lang, verb) == own) ++named;
+            else examples += verb + '\n';
+            for (const QString& w : learnerWords(lang, verb).whole)
+                if (nth++ % 16 == 0 && w != verb) {
+                    ++words;
+                    if (firstNamed(lang, w) == own) ++wordsFirst;
+                }
+        }
+        std::printf("unknown %s verbs with the verb file: %d of %d infinitives, %d of %d forms name the verb first\n",
+                    qPrintable(LanguageSuffixes[lang]), named, infinitives, wordsFirst, words);
+        EXPECT_GE(named * 100, infinitives * 98) << examples.toStdString();
+        EXPECT_GE(wordsFirst * 100, words * UnknownFloor[lang]);
     }
 }
 
