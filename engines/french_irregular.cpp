@@ -7,6 +7,7 @@
 //   3. ending patterns (~cer, ~ger, ~ayer, ...) and the stem-vowel change of
 //      the e..er and é..er verbs listed in the settings file.
 // The rows are data in the notation of kit_passrows.h.
+#include "engines/compoundprefixes.h"
 #include "engines/french.h"
 
 #include "engines/french_index.h"
@@ -538,12 +539,9 @@ StemVowel changingStemVowel(QStringView stem)
 // (drapeler is no compound of peler).
 qsizetype listedBaseLength(const QString& verb, const kit::EntrySet& list)
 {
-    static const QStringList prefixes =
-        QStringLiteral("r re ré res dé dés em en entre contre sur sous con com pré mé é a ac ap at in dis trans")
-            .split(QLatin1Char(' '));
     const qsizetype n = list.longestSuffixOf(verb, verb.size());
     if (n == 0 || n == verb.size()) return n;
-    return prefixes.contains(QStringView(verb).left(verb.size() - n)) ? n : 0;
+    return compoundPrefixesFra().contains(QStringView(verb).left(verb.size() - n)) ? n : 0;
 }
 
 // Whether an -eler or -eter verb doubles its l or t, as the traditional
@@ -556,6 +554,14 @@ bool doublesConsonant(const QString& verb, const kit::EntrySet& doubling, const 
 }
 
 } // namespace
+
+const QStringList& compoundPrefixesFra()
+{
+    static const QStringList prefixes =
+        QStringLiteral("r re ré res dé dés em en entre contre sur sous con com pré mé é a ac ap at in dis trans")
+            .split(QLatin1Char(' '));
+    return prefixes;
+}
 
 bool isThirdGroupIrFra(const QString& Verb)
 {

@@ -9,12 +9,22 @@
 //
 // and the ending sets F (futuro: ò, ai, à, emo, ete, anno) and C
 // (condizionale: ei, esti, ebbe, emmo, este, ebbero): "fut: andr+F".
+#include "engines/compoundprefixes.h"
 #include "engines/italian.h"
 
 #include "engines/kit_passrows.h"
 
 #include <QHash>
 #include <vector>
+
+// The prefixes whose compounds follow their whole irregular base verb
+// (ricuocere, riudire, stramaledire, benvolere).
+const QStringList& compoundPrefixesIta()
+{
+    static const QStringList prefixes = QStringLiteral(
+        "s ri re ben con dis mal pre stra tras male auto bene sopra sotto sovra contro inter").split(QLatin1Char(' '));
+    return prefixes;
+}
 
 namespace {
 
@@ -673,12 +683,6 @@ const CompiledRow* findEndingRow(const QString& Verb)
     return nullptr;
 }
 
-// The prefixes whose compounds follow their whole irregular base verb
-// (ricuocere, riudire, stramaledire, benvolere).
-const char16_t* const compoundPrefixes[] = {u"s", u"ri", u"re", u"ben", u"con", u"dis", u"mal", u"pre", u"stra",
-                                             u"tras", u"male", u"auto", u"bene", u"sopra", u"sotto", u"sovra",
-                                             u"contro", u"inter"};
-
 // The whole verbs whose compounds are listed apart or go their own ways
 // (riavere, prestare, predare, discernere).
 bool compoundsFollow(const QString& base)
@@ -704,8 +708,7 @@ const QHash<QString, WholeVerbMatch>& wholeVerbCompounds()
         const auto& verbs = wholeVerbs();
         for (auto it = verbs.constBegin(); it != verbs.constEnd(); ++it) {
             if (!compoundsFollow(it->base)) continue;
-            for (const char16_t* p : compoundPrefixes) {
-                const QString prefix = QString::fromUtf16(p);
+            for (const QString& prefix : compoundPrefixesIta()) {
                 const QString compound = prefix + it.key();
                 if (verbs.contains(compound)) continue;
                 // Of two ways to read a compound, the longer base wins.

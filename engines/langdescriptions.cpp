@@ -487,10 +487,15 @@ TGuessSpelling guessSpelling(TLanguage lang)
     // (ç stands only before a, o and u: no infinitive in -çer.)
     // (The è of a stem before a silent e: déprotège: déprotéger, achète:
     // acheter; no infinitive writes it.)
+    // (No regular verb ends in a consonant and -uir: introduis is
+    // introduire's; none in -eer, which French writes -éer: debrayeer is
+    // Dutch. A verb the program does not know is likeliest one of
+    // the -er class new verbs join, the -ir and -re verbs being the lists':
+    // subsidie is subsidier's present before a "subsidir"'s participle.)
     case lgFra:
         return {{{u"\u00e7", u"c"}, {u"ge", u"g"}, {u"\u00e8#", u"\u00e9#"}, {u"\u00e8#", u"e#"}},
-                {u"\u00e7er", u"\u00e8#er", u"\u00e8##er"},
-                {},
+                {u"\u00e7er", u"\u00e8#er", u"\u00e8##er", u"#uir", u"eer"},
+                {u"er"},
                 {}};
     // (A verb in -ciare or -giare writes its future and conditional as one in
     // -cere or -gere would: abbonaccerò.)
@@ -506,10 +511,12 @@ TGuessSpelling guessSpelling(TLanguage lang)
                 {}};
     case lgSpa:
         // (The stress of cabrahíga written on the stem, which the
-        // infinitive does not write; ü only before e and i.)
+        // infinitive does not write; ü only before e and i; the verbs in
+        // -eer are those of leer, which the lists' ending finds: debrayeer
+        // is Dutch.)
         return {{{u"qu", u"c"}, {u"gu", u"g"}, {u"g\u00fc", u"gu"}, {u"c", u"z"}, {u"z", u"c"}, {u"j", u"g"}, {u"g", u"gu"},
                  {u"\u00ed#", u"i#"}, {u"\u00fa#", u"u#"}},
-                {u"g\u00fcar", u"g\u00fcer", u"\u00ed#ar", u"\u00fa#ar"},
+                {u"g\u00fcar", u"g\u00fcer", u"\u00ed#ar", u"\u00fa#ar", u"eer"},
                 {},
                 {}};
     // (A Latin infinitive in -iere is ciere's or a compound's, which its

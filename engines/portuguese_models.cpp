@@ -4,6 +4,7 @@
 // construir) and the stem changes that the settings lists switch on (sirvo,
 // durmo, sobes, odeio, proíbo, and the verbs that follow ter, ver and vir).
 // Every table holds only what departs from the regular forms.
+#include "engines/compoundprefixes.h"
 #include "engines/portuguese_internal.h"
 
 #include "engines/kit_verbinput.h"
@@ -482,16 +483,25 @@ const TRows& rowsProver()
     static const TRows r = {rowsVer()[0], rowsVer()[3], rowsVer()[6]};
     return r;
 }
+
+} // namespace
+
+const QStringList& compoundPrefixesPor()
+{
+    static const QStringList prefixes =
+        QStringLiteral("a ad ante con contra de des entre inter por pro re sobre").split(QLatin1Char(' '));
+    return prefixes;
+}
+
+namespace {
+
 // vir and its compounds: a verb of the [VIR] list, alone or behind one
 // more prefix (porvir, devir, desconvir, reconvir). servir, ouvir and their
 // compounds only end in -vir: ser- and ou- are no prefixes.
 bool isVirCompound(const QString& verb)
 {
     if (porindex::listed(secVir, verb)) return true;
-    static const char16_t* const prefixes[] = {u"a",     u"ad",   u"ante",  u"con", u"contra", u"de",   u"des",
-                                               u"entre", u"inter", u"por", u"pro",  u"re",     u"sobre"};
-    for (const char16_t* p : prefixes) {
-        const QStringView prefix(p);
+    for (const QString& prefix : compoundPrefixesPor()) {
         if (verb.startsWith(prefix) && porindex::listed(secVir, verb.mid(prefix.size()))) return true;
     }
     return false;

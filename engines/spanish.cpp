@@ -1,6 +1,7 @@
 // Spanish engine: the engine class, captions and model lists, the settings
 // sections with their look-up index, and the accessors read after a
 // conjugation.
+#include "engines/compoundprefixes.h"
 #include "engines/spanish.h"
 
 #include "language/uitexts.h"
@@ -79,17 +80,20 @@ bool inSectionSpa(TSectionSpa section, const QString& infinitive)
 // rogar.
 // Prefixes such as a-, en- or con- are left out: intentar, contentar and
 // consentir are regular or listed beside tentar and sentir.
+const QStringList& compoundPrefixesSpa()
+{
+    static const QStringList prefixes =
+        QStringLiteral("auto bien circun contra co des entre pre re sobre sub super tras trans").split(QLatin1Char(' '));
+    return prefixes;
+}
+
 qsizetype prefixLengthSpa(const QString& infinitive)
 {
-    static const char16_t* const prefixes[] = {u"auto",  u"bien",  u"circun", u"contra", u"co",    u"des",
-                                               u"entre", u"pre",   u"re",     u"sobre",  u"sub",   u"super",
-                                               u"tras",  u"trans"};
     static const char16_t* const lookAlikes[] = {u"descolar", u"desairar", u"destronar", u"comentar", u"copiar",
                                                  u"presentar", u"pretender", u"preciar",  u"premiar",
                                                  u"subrogar"};
     if (infinitive.isEmpty() || !kit::isOneOf(infinitive[0], "abcdeprst")) return 0;
-    for (const char16_t* p : prefixes) {
-        const QStringView prefix(p);
+    for (const QString& prefix : compoundPrefixesSpa()) {
         if (infinitive.size() <= prefix.size() + 2 || !infinitive.startsWith(prefix)) continue;
         for (const char16_t* l : lookAlikes)
             if (infinitive == QStringView(l)) return 0;

@@ -2,6 +2,7 @@
 // files: regular and irregular forms in every language, the similarity
 // measure, best-only and similar modes, and the result text.
 #include "appcore/settings.h"
+#include "engines/compoundprefixes.h"
 #include "engines/langmodule.h"
 #include "language/languages.h"
 #include "language/conjresults.h"
@@ -553,9 +554,10 @@ TEST_F(InfinitiveSearch, VerbsTheEngineKnowsComeBeforeGuesses)
         {u"contiene", false, {u"Verb: (CON)TENER"}},             // Spanish contener, after tener
         {u"detuvo", false, {u"Verb: (DE)TENER"}},
         {u"obtuvo", true, {u"Verb: OBTENER"}},                   // a verb of the verb file
-        {u"mantiene", true, {u"Verb: (MAN)TENERE", u"Verb: (MAN)TENER"}},   // Italian mantenere too
+        // (Spanish tener is a verb of the lists; Italian tenere only of the
+        // verb file, which names no verb behind letters that are no prefix.)
+        {u"mantiene", true, {u"Verb: (MAN)TENER"}},
         {u"deshizo", true, {u"Verb: (DES)HACER"}},
-        {u"compongo", true, {u"Verb: (COM)PONER"}},
         // German ge-: the verb after the listed one stands beside the verb
         // the participle prefix comes off (gefällt: gefallen, fällen).
         {u"gef\u00E4llt", false, {u"Verb: GEFALLEN", u"Verb: F\u00C4LLEN"}},
@@ -657,6 +659,91 @@ QStringList knownGroupVerbs(const QString& text, const QString& caption)
 }
 
 } // namespace
+
+// Searched as the window searches (the shipped verb file known, only the
+// best results), in the word's language or in every one: a form that one of
+// the engine's prefixes and a verb the program knows explain names that
+// compound first, before a shorter regular guess of its letters (relit:
+// relire, not a "relir"); behind letters that are no prefix a known verb's
+// tail gives way to the regular guess whose ending explains the word
+// (symbolise: symboliser, not a "symbolire"); the infinitive of a verb the
+// program does not know names itself where the engine conjugates it as a
+// regular verb; an -ier verb's present comes before an -ir verb's
+// participle; a verb without a passive is named once for each of its
+// cells. Look-alikes keep their verbs: a verb built on a listed one behind
+// letters that are no prefix where no shorter regular guess holds the word
+// ((con)tener, (man)tenere), a shorter regular guess before a listed verb
+// behind letters that are no prefix (affourager), the known verbs.
+TEST_F(InfinitiveSearch, AsTheWindowSearchesCompoundsGuessesAndInfinitives)
+{
+    struct Case {
+        const char16_t* word;
+        TLanguage only;                      // lgLat with all: every language
+        bool all;
+        std::vector<const char16_t*> first;  // the first "Verb: " lines
+    };
+    const Case cases[] = {
+        // Compounds of a known irregular verb.
+        {u"relit", lgFra, false, {u"Verb: (RE)LIRE"}},
+        {u"relisons", lgFra, false, {u"Verb: (RE)LIRE"}},
+        {u"refais", lgFra, false, {u"Verb: (RE)FAIRE"}},
+        {u"refais", lgLat, true, {u"Verb: (RE)FAIRE"}},
+        {u"introduis", lgFra, false, {u"Verb: (INTROD)UIRE"}},
+        {u"riavevi", lgIta, false, {u"Verb: (RI)AVERE"}},
+        {u"riavevi", lgLat, true, {u"Verb: (RI)AVERE"}},
+        {u"rifacevo", lgIta, false, {u"Verb: (RI)FARE"}},
+        {u"rehago", lgSpa, false, {u"Verb: (RE)HACER"}},
+        // ... look-alikes.
+        {u"lit", lgFra, false, {u"Verb: LIRE"}},
+        {u"contiene", lgSpa, false, {u"Verb: CONTENER"}},   // of the verb file
+        // (poner is a verb of the verb file alone: behind com, which is no
+        // prefix of the engine's, the regular guess names the compound.)
+        {u"compongo", lgSpa, false, {u"Verb: COMPONER"}},
+        {u"mantiene", lgSpa, false, {u"Verb: (MAN)TENER"}},
+        {u"affouragerions", lgFra, false, {u"Verb: AFFOURAGER"}},
+        {u"parlons", lgFra, false, {u"Verb: PARLER"}},
+        // A regular guess before a known verb's tail on an invented stem.
+        {u"symbolise-t-il", lgFra, false, {u"Verb: SYMBOLISER"}},
+        {u"localise", lgFra, false, {u"Verb: LOCALISER"}},
+        {u"r\u00e9alise", lgFra, false, {u"Verb: R\u00c9ALISER"}},
+        {u"symbolisent", lgFra, false, {u"Verb: SYMBOLISER"}},
+        // The infinitive of an unknown verb.
+        {u"r\u00e9aliser", lgFra, false, {u"Verb: R\u00c9ALISER"}},
+        {u"\u0153uvrer", lgFra, false, {u"Verb: \u0152UVRER"}},
+        {u"estabilizar", lgSpa, false, {u"Verb: ESTABILIZAR"}},
+        {u"digitalizzare", lgIta, false, {u"Verb: DIGITALIZZARE"}},
+        {u"digitalisieren", lgGer, false, {u"Verb: DIGITALISIEREN"}},
+        {u"parler", lgFra, false, {u"Verb: PARLER"}},
+        {u"faire", lgFra, false, {u"Verb: FAIRE"}},
+        // -ier verbs.
+        {u"subsidie", lgFra, false, {u"Verb: SUBSIDIER"}},
+        {u"t\u00e9l\u00e9copie", lgFra, false, {u"Verb: T\u00c9L\u00c9COPIER"}},
+        {u"finie", lgFra, false, {u"Verb: FINIR"}},
+    };
+    const std::array<QStringList, LanguageCount> fileVerbs = shippedFileVerbs();
+    for (const Case& c : cases) {
+        TSearchSettings s;
+        if (c.all) s.languages.fill(true);
+        else s.languages[c.only] = true;
+        s.fileVerbs = fileVerbs;
+        QString word;
+        ASSERT_EQ(funcPrepareSearchWord(QString::fromUtf16(c.word), word), TSearchInput::Ok);
+        const QString text = TInfinitiveSearch(s).run(word).join(QLatin1Char('\n'));
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(verbLines(text).mid(0, qsizetype(c.first.size())), textsOf(c.first));
+    }
+    // esse has no passive: each of its cells once, none as a passive.
+    TSearchSettings s;
+    s.languages[lgLat] = true;
+    s.fileVerbs = fileVerbs;
+    for (const char16_t* w : {u"esse", u"est", u"sunt", u"eram"}) {
+        const QString text = TInfinitiveSearch(s).run(QString::fromUtf16(w)).join(QLatin1Char('\n'));
+        EXPECT_EQ(verbLines(text).value(0), QStringLiteral("Verb: ESSE")) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("(Passiv)"))) << text.toStdString();
+    }
+    // A verb with a passive keeps its one-word passive forms.
+    EXPECT_TRUE(TInfinitiveSearch(s).run(QStringLiteral("amatur")).join(QLatin1Char('\n')).contains(QStringLiteral("(Passiv)")));
+}
 
 // Every one-word form of every one-word verb of the shipped verb file, in
 // every cell and every language, finds that verb among the verbs the
@@ -1558,6 +1645,101 @@ TEST_F(InfinitiveSearch, AFormOfAnUnknownRegularVerbNamesItFirst)
         EXPECT_GE(regularVerbs, 180);
         const int left = lang == lgSpa ? 10 : lang == lgPor ? 5 : lang == lgDut ? 2 : lang == lgEng ? 1 : 0;
         EXPECT_LE(wrong, left) << examples.toStdString();
+    }
+}
+
+// Searched as the window searches (the shipped verb file known, only the
+// best results, the word's language ticked): the forms of the compounds the
+// engines build from one of their compound prefixes and an irregular verb
+// the program knows (relire, rifare, rehacer, desconvir), each form no
+// known verb has, name that compound first; and the infinitive of each
+// verb of the unknown-verb samples names itself, its forms the verb. Of
+// the compounds 300 forms a language spread over them, of the samples
+// every 16th form, in turn.
+TEST_F(InfinitiveSearch, AsTheWindowSearchesCompoundsOfKnownVerbsAndUnknownVerbs)
+{
+    // The share in percent that names its verb first, at least (as found
+    // when the compounds came first; the rest are forms another verb of
+    // the lists or a shorter regular guess has as well).
+    constexpr int CompoundFloor[LanguageCount] = {0, 0, 0, 85, 80, 82, 90, 0};
+    constexpr int UnknownFloor[LanguageCount] = {97, 95, 95, 97, 95, 90, 92, 0};
+    const std::array<QStringList, LanguageCount> fileVerbs = shippedFileVerbs();
+    auto firstNamed = [&](TLanguage lang, const QString& w) {
+        TSearchSettings s;
+        s.languages[lang] = true;
+        s.fileVerbs = fileVerbs;
+        return QString(verbLines(TInfinitiveSearch(s).run(w).join(QLatin1Char('\n'))).value(0)).remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+    };
+    for (TLanguage lang : {lgFra, lgIta, lgPor, lgSpa}) {
+        SCOPED_TRACE(LanguageSuffixes[lang].toStdString());
+        TKnownForms& index = knownForms(lang, fileVerbs[lang]);
+        const QStringList known = knownVerbList(lang, fileVerbs[lang]);
+        const QSet<QString> knownSet(known.begin(), known.end());
+        std::vector<std::pair<QString, QString>> asked;   // compound, word
+        int compounds = 0;
+        for (const QString& verb : known) {
+            if (!funcConjugate(lang, verb, vcActive, false, false, true) || !resultIrregular(conjugationResult(lang))) continue;
+            QStringList base;
+            eachForm(lang, verb, [&](TMode, TTense, TPerson, const QString& f) { base << f; }, true);
+            for (const QString& prefix : compoundPrefixes(lang)) {
+                const QString compound = prefix + verb;
+                if (knownSet.contains(compound)) continue;
+                // (Built as the compound: each one-word form the prefix and
+                // the verb's form.)
+                QStringList forms;
+                eachForm(lang, compound, [&](TMode, TTense, TPerson, const QString& f) { forms << f; }, true);
+                if (forms.size() != base.size()) continue;
+                bool built = true;
+                for (qsizetype i = 0; i < forms.size() && built; ++i)
+                    if (!base[i].contains(QLatin1Char(' ')) && base[i] != QLatin1String("-") && !base[i].isEmpty())
+                        built = forms[i].toLower() == prefix + base[i].toLower();
+                if (!built) continue;
+                ++compounds;
+                QSet<QString> words;
+                for (const QString& f : std::as_const(forms))
+                    for (const QString& w : singleWords(lang, compound, f))
+                        if (!w.contains(QLatin1Char('\'')) && index.find(w).empty()) words.insert(w);
+                for (const QString& w : std::as_const(words)) asked.emplace_back(compound, w);
+            }
+        }
+        std::sort(asked.begin(), asked.end());
+        int searched = 0, first = 0;
+        QString examples;
+        const size_t stride = std::max<size_t>(1, asked.size() / 300);
+        for (size_t i = 0; i < asked.size(); i += stride) {
+            ++searched;
+            const QString named = firstNamed(lang, asked[i].second);
+            if (named == QStringLiteral("Verb: ") + str::upperAnsi(asked[i].first)) ++first;
+            else if (searched - first <= 20) examples += asked[i].second + QStringLiteral(" (") + asked[i].first + QStringLiteral("): ") + named + '\n';
+        }
+        std::printf("compounds %s: %d built, %d of %d words name them first\n", qPrintable(LanguageSuffixes[lang]), compounds,
+                    first, searched);
+        EXPECT_GT(searched, 20);
+        EXPECT_GE(first * 100, searched * CompoundFloor[lang]) << examples.toStdString();
+    }
+    for (TLanguage lang : {lgGer, lgDut, lgEng, lgFra, lgIta, lgPor, lgSpa}) {
+        SCOPED_TRACE(LanguageSuffixes[lang].toStdString());
+        const QString particle = QString::fromUtf8(languageDescription(lang).infinitiveParticle);
+        int infinitives = 0, named = 0, words = 0, wordsFirst = 0, nth = 0;
+        QString examples;
+        for (const QString& verb : guessSample(lang)) {
+            if (!funcConjugate(lang, verb, vcActive, false, false, true) || conjugationResult(lang).strong ||
+                conjugationResult(lang).irregular)
+                continue;
+            const QString own = QStringLiteral("Verb: ") + str::upperAnsi(particle + verb);
+            ++infinitives;
+            if (firstNamed(lang, verb) == own) ++named;
+            else examples += verb + '\n';
+            for (const QString& w : learnerWords(lang, verb).whole)
+                if (nth++ % 16 == 0 && w != verb) {
+                    ++words;
+                    if (firstNamed(lang, w) == own) ++wordsFirst;
+                }
+        }
+        std::printf("unknown %s verbs with the verb file: %d of %d infinitives, %d of %d forms name the verb first\n",
+                    qPrintable(LanguageSuffixes[lang]), named, infinitives, wordsFirst, words);
+        EXPECT_GE(named * 100, infinitives * 98) << examples.toStdString();
+        EXPECT_GE(wordsFirst * 100, words * UnknownFloor[lang]);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "appcore/settings.h"
 #include "appcore/verbfile.h"
+#include "engines/compoundprefixes.h"
 #include "engines/langmodule.h"
 #include "language/conjresults.h"
 #include "language/languages.h"
@@ -664,12 +665,10 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
         // (Nor is a verb the engine builds on an irregular one a guess of
         // such a form: controindica + vi is no controindire, built on dire.
         // A model in "~" is a class of spellings, ~care/~gare.)
-        if (m_attached != Attached::None) {
-            const TConjugation& result = conjugationResult(lang);
-            if (result.strong || result.irregular ||
-                (result.irregularModel != QLatin1String("-") && !result.irregularModel.startsWith(QLatin1Char('~'))))
-                return;
-        }
+        const TConjugation& result = conjugationResult(lang);
+        const bool irregular = result.strong || result.irregular ||
+                               (result.irregularModel != QLatin1String("-") && !result.irregularModel.startsWith(QLatin1Char('~')));
+        if (m_attached != Attached::None && irregular) return;
         // A guess with an end the language prefers comes before a shorter one.
         const int rank = endsInAny(candidate, spelling.preferredEnds) ? 0 : 1;
         const QString key = keyStart + candidate;
@@ -679,6 +678,7 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
             ranks.insert(key, rank);
             m_guessEnding.insert(key, std::max(m_guessEnding.value(key, -1), int(word.size()) + m_pronounLetters - stemLetters));
         }
+        bool held = false;
         for (const Cell& cell : cells) {
             if (!takesPronoun(cell)) continue;
             for (int p = 0; p < PersonCount; ++p) {
@@ -688,7 +688,7 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
                     !(undo && agreeingFormHolds(agreement, cell, form, word)) &&
                     !(undo && separable && joinedFormHolds(candidate, form)))
                     continue;
-                found = true;
+                found = held = true;
                 const QString d = details(lang, cell, p);
                 if (d.isNull()) continue;
                 addHit(key + QStringLiteral(" - ") + d, 0);
@@ -696,6 +696,15 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
                 const int ending = int(word.size()) + m_pronounLetters - stemLetters;
                 if (ending > m_guessEnding.value(key, -1)) m_guessEnding.insert(key, ending);
             }
+        }
+        // The word as typed is the infinitive of a verb of a regular class
+        // (réaliser, digitalizzare): it names itself. (A word that is a form
+        // of it as well, wir digitalisieren, names its cells.)
+        if (undo && !held && !irregular && m_attached == Attached::None && candidate == word) {
+            found = true;
+            addHit(key + QStringLiteral(" - ") + uiText("Infinitiv", "infinitive"), 0);
+            ranks.insert(key, rank);
+            m_guessEnding.insert(key, std::max(m_guessEnding.value(key, -1), int(word.size()) - stemLetters));
         }
     };
     // The verb after the participle prefix, as its infinitive writes it
@@ -1168,6 +1177,14 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
         knownRead = true;
         return known.contains(verb);
     };
+    // ... those of the lists alone.
+    QSet<QString> listedVerbs;
+    bool listedRead = false;
+    auto isListed = [&](const QString& verb) {
+        if (!listedRead) listedVerbs = knownVerbs(lang, {});
+        listedRead = true;
+        return listedVerbs.contains(verb);
+    };
     QHash<QString, int> builtOnUnmatched;
     if (m_settings.showBest) {
         // A listed verb behind letters of the word ((ca)sapere for "casa")
@@ -1203,7 +1220,20 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
             // "rabuscire" for rabesco, whose esco begins otherwise than
             // uscire, nor an "(e)ir" for eva.)
             if (!QStringView(word).mid(lbHidden1Unmatched[i]).startsWith(QStringView(listed).left(1))) continue;
-            if (isKnown(listed) || std::find(models, models + modelCount, listed) != models + modelCount) {
+            const bool model = std::find(models, models + modelCount, listed) != models + modelCount;
+            // A prefix the engine takes off its compounds before a verb it
+            // knows (re|lit, ri|avevi: relire, riavere) makes a compound the
+            // word is a form of, whatever the guesses of its letters.
+            if (compoundPrefixes(lang).contains(QStringView(word).left(lbHidden1Unmatched[i])) && (model || isKnown(listed))) {
+                lbHidden1Unmatched[i] = 0;
+                hits.knownKeys.insert(key);
+                continue;
+            }
+            // Behind other letters the verb is known where the lists or the
+            // models name the listed verb: the learner's verb file names
+            // its own verbs, not the tails of invented stems (symbo|lise is
+            // symboliser's, not a lire's).
+            if (model || isListed(listed)) {
                 builtOnUnmatched.insert(lbHidden1[i], lbHidden1Unmatched[i]);
                 lbHidden1Unmatched[i] = 0;
                 hits.knownKeys.insert(key);

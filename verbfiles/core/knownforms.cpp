@@ -261,6 +261,8 @@ template <typename Visit> void TKnownForms::conjugateEach(const QString& verb, b
             request.voice = passive ? vcPassive : vcActive;
             const TConjugation& result = m_engine->conjugate(request);
             if (!result.ok) continue;
+            // (A verb without a passive, esse, gives its active forms again.)
+            if (passive && result.lacksPassive) continue;
             if (!passive) reflexive = result.reflexive;
             for (TMode m = 0; m < ModeCount; ++m)
                 for (TTense t = 0; t < TenseCount; ++t) {
