@@ -27,11 +27,13 @@ class TEngine;
 // with whether the pronouns were joined with no sign (they then follow only
 // the forms of the cells that take them), and whether a verb of the regular
 // classes may have it (not the short imperative a doubled consonant tells:
-// dimmi, but di', di, dì).
+// dimmi, but di', di, dì), and whether its pronoun follows an imperative
+// alone (suis-moi).
 struct TAttachedBase {
     QString word;
     bool joined;
     bool regular = true;
+    bool imperative = false;
 };
 // The forms word may stand for with the pronouns its language writes onto a
 // form taken off, as the language changes a form before them; none for a
