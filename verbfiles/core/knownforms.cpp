@@ -158,7 +158,8 @@ void eachWord(const QSet<QString>& particles, const QString& infinitive, QString
         }
     }
     bool shortened = false;
-    if (otherAuxiliary)
+    // (Only a form of alternatives has one to write out: "habe gemacht" none.)
+    if (otherAuxiliary && std::any_of(form.begin(), form.end(), separator))
         for (QStringView alt : form.split(QLatin1Char('/')))
             for (QStringView a : alt.split(QLatin1Char(','))) {
                 a = str::trim(a);
@@ -300,12 +301,12 @@ TKnownForms::TKnownForms(TLanguage lang, const QStringList& verbs, const TEngine
     m_particles = separableParticles(lang);
     for (const char* aux : auxiliaryVerbs()[lang]) {
         const QString verb = QString::fromUtf8(aux);
-        m_auxiliaries.insert(verb);
-        QSet<uint32_t>& own = m_auxiliaryWords[verb];
+        const uint32_t bit = 1u << m_auxiliaries.size();
+        m_auxiliaries.insert(verb, bit);
         conjugateEach(verb, true, [&](TCellRef, TPerson, QStringView form, bool) {
             eachWord(m_particles, verb, form, [&](QStringView particle, QStringView word, bool) {
                 m_helpers.insert(keyOf(word, particle));
-                own.insert(keyOf(word, particle));
+                m_auxiliaryWords[keyOf(word, particle)] |= bit;
             });
         });
     }
@@ -382,11 +383,8 @@ TKnownForms::TKnownForms(TLanguage lang, const QStringList& verbs, const TEngine
 
 std::function<bool(uint32_t)> TKnownForms::otherAuxiliary(const QString& verb) const
 {
-    return [this, verb](uint32_t key) {
-        for (auto it = m_auxiliaryWords.cbegin(); it != m_auxiliaryWords.cend(); ++it)
-            if (it.key() != verb && it.value().contains(key)) return true;
-        return false;
-    };
+    const uint32_t own = m_auxiliaries.value(verb, 0);
+    return [this, own](uint32_t key) { return (m_auxiliaryWords.value(key, 0) & ~own) != 0; };
 }
 
 std::vector<int> TKnownForms::plainCandidates(const QString& word) const
