@@ -44,16 +44,21 @@ struct TCellRef {
 };
 
 // How a past participle agrees with its noun in gender and number (elle
-// est allée, li ho fatti, las cartas escritas, facta est): a participle of
-// one of cells that ends in ending (Italian "o", French none) takes each of
-// endings in its place; an ending "s" is not written after a letter of
-// noPluralSAfter (French pris, clos); a last letter of markedLast becomes the
-// letter of unmarkedLast at its place before an ending (French dû: due, dus,
-// dues; crû: crue). No cells: the language's participles do not agree.
-struct TParticipleAgreement {
-    std::vector<TCellRef> cells;
+// est allée, li ho fatti, las cartas escritas, facta est), and in Latin in
+// case too (scriptam, coctorum, amantem): a participle of one of cells that
+// ends in the ending of one of declensions (Italian "o", French none) takes
+// each of its endings in its place; an ending "s" is not written after a
+// letter of noPluralSAfter (French pris, clos); a last letter of markedLast
+// becomes the letter of unmarkedLast at its place before an ending (French
+// dû: due, dus, dues; crû: crue). No cells: the language's participles do
+// not agree.
+struct TParticipleDeclension {
     const char16_t* ending = u"";
     std::vector<const char16_t*> endings;
+};
+struct TParticipleAgreement {
+    std::vector<TCellRef> cells;
+    std::vector<TParticipleDeclension> declensions;
     const char16_t* noPluralSAfter = u"";
     const char16_t* markedLast = u"";
     const char16_t* unmarkedLast = u"";
@@ -75,8 +80,22 @@ struct TAttachedPronouns {
     // me lo: dámelo).
     std::vector<const char16_t*> joined;
     std::vector<const char16_t*> joinedBefore;
-    // Joined by an apostrophe after the form (German geht's).
+    // Joined by an apostrophe after the form (German geht's); a form's
+    // last e drops before it (geb's, hätt's: gebe, hätte), and after a form
+    // ending in a letter of unmarkedAfter it may stand without the
+    // apostrophe (gehts, gibts).
     std::vector<const char16_t*> afterApostrophe;
+    bool eDropsBeforeApostrophe = false;
+    const char16_t* unmarkedAfter = u"";
+    // Latin -que, -ne: joined to any word, a participle in any case too
+    // (factaque).
+    bool joinedToAnyWord = false;
+    // The hyphenated pronouns that follow an imperative alone (French
+    // suis-moi: suivre's imperative before être's je suis).
+    std::vector<const char16_t*> imperativeOnly;
+    // A form the question writes otherwise before its hyphenated pronoun:
+    // {form-pronoun, the form} (French puis-je: peux).
+    std::vector<std::pair<const char16_t*, const char16_t*>> questionForms;
     // The cells whose forms take joined pronouns (the infinitive itself
     // too); empty: every cell but those of the participles.
     std::vector<TCellRef> joinedCells;

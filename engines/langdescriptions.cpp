@@ -546,21 +546,25 @@ TLanguageDescription withWriting(TLanguageDescription d)
     case lgGer:
         s.letters = u"äöüß";
         a.afterApostrophe = {u"s"};   // geht's, gibt's
+        a.eDropsBeforeApostrophe = true;
+        a.unmarkedAfter = u"t";
         break;
     case lgDut: s.letters = u"éèëïöü"; break;
     case lgEng: break;
     case lgFra:
         s.letters = u"àâæçéèêëîïôœùûüÿ";
-        s.agreement = {{{3, 1}}, u"", {u"e", u"s", u"es"}, u"sx", u"\u00fb", u"u"};
+        s.agreement = {{{3, 1}}, {{u"", {u"e", u"s", u"es"}}}, u"sx", u"\u00fb", u"u"};
         // The object pronouns of the imperative (lève-toi, allez-vous-en)
         // and the subject pronouns of the question (est-il, a-t-elle).
         a.hyphenated = {u"moi", u"toi", u"lui", u"nous", u"vous", u"leur", u"le", u"la", u"les", u"en", u"y",
                         u"je", u"tu", u"il", u"elle", u"on", u"ils", u"elles", u"ce"};
         a.hyphenLink = u"t";
+        a.imperativeOnly = {u"moi", u"toi", u"lui", u"leur", u"le", u"la", u"les", u"en", u"y"};
+        a.questionForms = {{u"puis-je", u"peux"}};
         break;
     case lgIta:
         s.letters = u"àèéìíîòóùú";
-        s.agreement = {{{3, 1}}, u"o", {u"a", u"i", u"e"}};
+        s.agreement = {{{3, 1}}, {{u"o", {u"a", u"i", u"e"}}}};
         a.joined = {u"mi", u"ti", u"si", u"ci", u"vi", u"lo", u"la", u"li", u"le", u"ne", u"gli"};
         a.joinedBefore = {u"me", u"te", u"se", u"ce", u"ve", u"glie"};
         a.joinedCells = {{4, 0}, {5, 0}};   // the gerund, the imperative
@@ -568,7 +572,7 @@ TLanguageDescription withWriting(TLanguageDescription d)
         break;
     case lgPor:
         s.letters = u"áâãàçéêíóôõúü";
-        s.agreement = {{{3, 1}}, u"o", {u"a", u"os", u"as"}};
+        s.agreement = {{{3, 1}}, {{u"o", {u"a", u"os", u"as"}}}};
         a.hyphenated = {u"me", u"te", u"se", u"nos", u"vos", u"lhe", u"lhes", u"o", u"a", u"os", u"as", u"lo", u"la",
                         u"los", u"las", u"no", u"na", u"nas"};
         a.participleCells = {{3, 0}, {3, 1}};
@@ -576,16 +580,22 @@ TLanguageDescription withWriting(TLanguageDescription d)
         break;
     case lgSpa:
         s.letters = u"áéíóúüñ";
-        s.agreement = {{{3, 1}}, u"o", {u"a", u"os", u"as"}};
+        s.agreement = {{{3, 1}}, {{u"o", {u"a", u"os", u"as"}}}};
         a.joined = {u"me", u"te", u"se", u"nos", u"os", u"lo", u"la", u"le", u"los", u"las", u"les"};
         a.joinedBefore = {u"me", u"te", u"se", u"nos", u"os"};
         a.joinedCells = {{4, 0}, {5, 0}};
         a.stressMarkMoves = true;
         break;
     case lgLat:
-        // The future and perfect participles and the gerundive, in the
-        // nominative: facturus, factus, faciendus.
-        s.agreement = {{{3, 1}, {3, 2}, {4, 1}}, u"us", {u"a", u"um", u"i", u"ae"}};
+        // The participles and the gerundive in every gender, number and
+        // case: from the nominative in -us (facturus, factus, faciendus),
+        // and the present participle from its plural (amantes, euntes).
+        s.agreement = {{{3, 0}, {3, 1}, {3, 2}, {4, 1}},
+                       {{u"us", {u"a", u"um", u"i", u"ae", u"o", u"am", u"e", u"orum", u"arum", u"os", u"as", u"is"}},
+                        {u"ntes", {u"ntis", u"nti", u"ntem", u"nte", u"ntium", u"ntibus", u"ntia"}}}};
+        // -que, -ne (amatque, amatne).
+        a.joined = {u"que", u"ne"};
+        a.joinedToAnyWord = true;
         s.oneWordPassive = true;
         break;
     }

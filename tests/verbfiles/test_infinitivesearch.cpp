@@ -435,7 +435,7 @@ TEST_F(InfinitiveSearch, AKnownVerbPutsTheGuessesAside)
         {u"casaron", true, {u"Verb: CASAR"}},
         {u"geh\u00F6rt", true, {u"Verb: H\u00D6REN", u"Verb: GEH\u00D6REN"}},
         {u"gemacht", true, {u"Verb: MACHEN"}},
-        {u"vestito", true, {u"Verb: VESTIRE"}},                  // vestirsi; not (vesti)guere
+        {u"vestito", true, {u"Verb: VESTIRE", u"Verb: VESTIRI"}},   // vestirsi; not (vesti)guere; Latin vestitus, dative
         {u"prendo", true, {u"Verb: PRENDERE"}},
         {u"yawns", false, {u"Verb: TO YAWN"}},                  // a form of another person
         {u"blub", false, {u"Verb: BLUBBEN", u"Verb: TO BLUB"}},   // ik blub as ik zap; no French "blubre"
@@ -1045,18 +1045,20 @@ void collectWhole(TLanguage lang, const QString& verb, QSet<QString>& whole, QSt
             [&](TMode m, TTense t, TPerson, const QString& form) {
                 const bool agrees = std::any_of(agreement.cells.begin(), agreement.cells.end(),
                                                 [&](const TCellRef& c) { return c.mode == m && c.tense == t; });
-                const QString ending = QString::fromUtf16(agreement.ending);
                 if (agrees)
-                    for (const QString& w : singleWords(lang, verb, form))
-                        if (w.endsWith(ending) && w.size() > ending.size())
-                            for (const char16_t* e : agreement.endings) {
-                                QString stem = w.chopped(ending.size());
-                                if (const qsizetype at = QStringView(agreement.markedLast).indexOf(stem.back()); at >= 0)
-                                    stem.back() = QChar(agreement.unmarkedLast[at]);
-                                if (QStringView(e) == u"s" && QStringView(agreement.noPluralSAfter).contains(stem.back()))
-                                    continue;
-                                if (!agreeing->contains(stem + QString::fromUtf16(e))) *agreeing << stem + QString::fromUtf16(e);
-                            }
+                    for (const TParticipleDeclension& d : agreement.declensions) {
+                        const QString ending = QString::fromUtf16(d.ending);
+                        for (const QString& w : singleWords(lang, verb, form))
+                            if (w.endsWith(ending) && w.size() > ending.size())
+                                for (const char16_t* e : d.endings) {
+                                    QString stem = w.chopped(ending.size());
+                                    if (const qsizetype at = QStringView(agreement.markedLast).indexOf(stem.back()); at >= 0)
+                                        stem.back() = QChar(agreement.unmarkedLast[at]);
+                                    if (QStringView(e) == u"s" && QStringView(agreement.noPluralSAfter).contains(stem.back()))
+                                        continue;
+                                    if (!agreeing->contains(stem + QString::fromUtf16(e))) *agreeing << stem + QString::fromUtf16(e);
+                                }
+                    }
             },
             true);
     eachForm(lang, verb, [&](TMode, TTense, TPerson, const QString& form) {
@@ -1535,6 +1537,86 @@ TEST_F(InfinitiveSearch, FormsWithPronounsAgreeingParticiplesAndBaseVerbs)
                      {u"lava-se", true, {u"Verb: LAVAR-SE", u"Verb: LAVAR"}},
                      {u"zult", true, {u"Verb: ZULLEN"}}},
                     shippedFileVerbs());
+}
+
+// What a learner types beyond a form as the tables write it, searched in
+// its language with the shipped verb file, as the window passes it: German
+// 's after a form that drops its e (geb's: gebe) or without the apostrophe
+// (gehts), a French question that writes its form otherwise (puis-je) and
+// an imperative's pronoun (suis-moi: suivre first), Latin -que and -ne and
+// participles in every case, a Dutch separable verb behind the longest
+// particle the word begins with; beside each, look-alikes that keep what
+// they gave.
+TEST_F(InfinitiveSearch, WhatALearnerWritesOntoAFormOrDeclines)
+{
+    struct Case {
+        TLanguage lang;
+        const char16_t* word;
+        std::vector<const char16_t*> verbs;
+    };
+    const std::vector<Case> cases = {
+        {lgGer, u"geb's", {u"Verb: GEBEN"}},
+        {lgGer, u"seh's", {u"Verb: SEHEN"}},
+        {lgGer, u"h\u00E4tt's", {u"Verb: HABEN"}},
+        {lgGer, u"w\u00E4r's", {u"Verb: SEIN"}},
+        {lgGer, u"gehts", {u"Verb: GEHEN"}},
+        {lgGer, u"gibts", {u"Verb: GEBEN"}},
+        {lgGer, u"geht's", {u"Verb: GEHEN"}},
+        {lgGer, u"reis", {u"Verb: REISEN"}},
+        {lgGer, u"lies", {u"Verb: LESEN"}},
+        {lgGer, u"gehst", {u"Verb: GEHEN"}},
+        {lgFra, u"puis-je", {u"Verb: POUVOIR"}},
+        {lgFra, u"suis-moi", {u"Verb: SUIVRE", u"Verb: \u00CATRE"}},
+        {lgFra, u"suis-je", {u"Verb: \u00CATRE", u"Verb: SUIVRE"}},
+        {lgFra, u"suis", {u"Verb: \u00CATRE", u"Verb: SUIVRE"}},
+        {lgFra, u"vas-y", {u"Verb: ALLER"}},
+        {lgFra, u"peux", {u"Verb: POUVOIR"}},
+        {lgLat, u"amatque", {u"Verb: AMARE"}},
+        {lgLat, u"amatne", {u"Verb: AMARE"}},
+        {lgLat, u"scriptaque", {u"Verb: SCRIBERE"}},
+        {lgLat, u"scriptam", {u"Verb: SCRIBERE"}},
+        {lgLat, u"coctorum", {u"Verb: COQUERE"}},
+        {lgLat, u"amantem", {u"Verb: AMARE"}},
+        {lgLat, u"euntem", {u"Verb: IRE"}},
+        {lgLat, u"pone", {u"Verb: PONERE"}},
+        {lgLat, u"mane", {u"Verb: MANERE"}},
+        {lgLat, u"amatis", {u"Verb: AMARE"}},
+        {lgLat, u"scriptus", {u"Verb: SCRIBERE"}},
+        {lgDut, u"openviel", {u"Verb: (OPEN)VALLEN"}},
+        {lgDut, u"opengegaan", {u"Verb: (OPEN)GAAN"}},
+        {lgDut, u"voorbijliep", {u"Verb: (VOORBIJ)LOPEN"}},
+        {lgDut, u"dichtviel", {u"Verb: (DICHT)VALLEN"}},
+        {lgDut, u"afviel", {u"Verb: AFVALLEN"}},
+        {lgDut, u"opviel", {u"Verb: OPVALLEN"}},
+        {lgDut, u"opende", {u"Verb: OPENEN"}},
+    };
+    auto searched = [&](TLanguage lang, const QString& typed) {
+        TSearchSettings s;
+        s.languages[lang] = true;
+        s.fileVerbs = shippedFileVerbs();
+        QString word;
+        EXPECT_EQ(funcPrepareSearchWord(typed, word), TSearchInput::Ok) << typed.toStdString();
+        return TInfinitiveSearch(s).run(word).join(QLatin1Char('\n'));
+    };
+    for (const Case& c : cases) {
+        const QString text = searched(c.lang, QString::fromUtf16(c.word));
+        EXPECT_EQ(verbLines(text), textsOf(c.verbs)) << text.toStdString();
+    }
+    // The apostrophes of other keyboards and fonts, and the Latin long
+    // vowels, find what the plain letters find.
+    const std::vector<std::tuple<TLanguage, const char16_t*, const char16_t*>> alike = {
+        {lgFra, u"s\u2018appelle", u"s'appelle"}, {lgFra, u"s`appelle", u"s'appelle"},
+        {lgGer, u"geht\u2018s", u"geht's"},       {lgGer, u"geb`s", u"geb's"},
+        {lgIta, u"va`", u"va'"},                    {lgLat, u"am\u0101re", u"amare"},
+        {lgLat, u"AM\u0100VIT", u"amavit"},        {lgLat, u"scr\u012Bpsit", u"scripsit"},
+        {lgLat, u"scri\u0304psit", u"scripsit"},
+    };
+    for (const auto& [lang, typed, plain] : alike) {
+        const QString text = searched(lang, QString::fromUtf16(typed));
+        const QString expected = searched(lang, QString::fromUtf16(plain));
+        EXPECT_EQ(verbLines(text), verbLines(expected)) << text.toStdString();
+        EXPECT_FALSE(verbLines(text).isEmpty()) << text.toStdString();
+    }
 }
 
 namespace {

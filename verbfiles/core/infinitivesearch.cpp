@@ -161,14 +161,16 @@ bool agreeingFormHolds(const TParticipleAgreement& agreement, TCellRef cell, QSt
     if (!std::any_of(agreement.cells.begin(), agreement.cells.end(),
                      [&](const TCellRef& c) { return c.mode == cell.mode && c.tense == cell.tense; }))
         return false;
-    const QStringView ending(agreement.ending);
-    if (form.size() <= ending.size() || !form.endsWith(ending)) return false;
-    const QStringView stem = form.chopped(ending.size());
-    if (word.size() <= stem.size() || !word.startsWith(stem)) return false;
-    const QStringView rest = word.mid(stem.size());
-    const bool noPluralS = QStringView(agreement.noPluralSAfter).contains(stem.back());
-    return std::any_of(agreement.endings.begin(), agreement.endings.end(),
-                       [&](const char16_t* e) { return rest == QStringView(e) && !(noPluralS && rest == u"s"); });
+    return std::any_of(agreement.declensions.begin(), agreement.declensions.end(), [&](const TParticipleDeclension& d) {
+        const QStringView ending(d.ending);
+        if (form.size() <= ending.size() || !form.endsWith(ending)) return false;
+        const QStringView stem = form.chopped(ending.size());
+        if (word.size() <= stem.size() || !word.startsWith(stem)) return false;
+        const QStringView rest = word.mid(stem.size());
+        const bool noPluralS = QStringView(agreement.noPluralSAfter).contains(stem.back());
+        return std::any_of(d.endings.begin(), d.endings.end(),
+                           [&](const char16_t* e) { return rest == QStringView(e) && !(noPluralS && rest == u"s"); });
+    });
 }
 
 // The word holds a vowel with a stress mark (Spanish á, é, í, ó, ú).
@@ -490,13 +492,18 @@ qsizetype refusedAt(const QString& word)
 TSearchInput funcPrepareSearchWord(const QString& text, QString& word)
 {
     // Only blanks are trimmed: any other character is checked below. The
-    // apostrophes of keyboards and pasted text (’ ʼ and the German
-    // keyboard's ´) are ', a no-break space a blank, ẞ the ß it capitalises.
+    // apostrophes of keyboards and pasted text (’ ‘ ʼ ` and the German
+    // keyboard's ´) are ', a no-break space a blank, ẞ the ß it capitalises,
+    // and the long vowels of Latin texts (amāre) the plain ones the verbs
+    // are written with.
     word = text.normalized(QString::NormalizationForm_C);
+    static const QStringView macrons = u"\u0101\u0113\u012B\u014D\u016B\u0233\u0100\u0112\u012A\u014C\u016A\u0232";
+    static const QStringView plain = u"aeiouyAEIOUY";
     for (QChar& c : word) {
-        if (c == QChar(0x2019) || c == QChar(0x02BC) || c == QChar(0x00B4)) c = QLatin1Char('\'');
+        if (QStringView(u"\u2019\u2018\u02BC\u0060\u00B4").contains(c)) c = QLatin1Char('\'');
         else if (c == QChar(0x00A0) || c == QChar(0x202F)) c = QLatin1Char(' ');
         else if (c == QChar(0x1E9E)) c = QChar(0x00DF);
+        else if (const qsizetype at = macrons.indexOf(c); at >= 0) c = plain[at];
     }
     word = str::lowerAnsi(word);
     int b = 0, e = int(word.size());
@@ -777,27 +784,22 @@ void TInfinitiveSearch::splitPrefix(TLanguage lang, PassState& state)
 {
     bool split = false;
     const QString before = state.word;
-    const QStringList& prepositions = section(lang, "[PRÄPOSITIONEN]");
-    for (int i = 1; i < prepositions.size(); ++i) {
-        if (str::startsWith(state.word, prepositions[i])) {
-            state.prefix = prepositions[i];
-            state.word = state.word.mid(prepositions[i].size());
-            split = true;
-            break;
-        }
-    }
-    if (state.prefix.isEmpty()) {
-        const QStringList& prefixes = section(lang, "[VERB_PREFIXE]");
-        for (int i = 1; i < prefixes.size(); ++i) {
-            if (prefixes[i] == QLatin1String(languageDescription(lang).participlePrefix)) continue;
-            if (str::startsWith(state.word, prefixes[i])) {
-                state.prefix = prefixes[i];
-                state.word = state.word.mid(prefixes[i].size());
-                split = true;
-                break;
-            }
-        }
-    }
+    // The longest entry the word begins with, as the lists say (Dutch
+    // open before op: openviel is (open)viel; voorbij before voor).
+    auto splitLongest = [&](const QStringList& entries, QLatin1String skipped) {
+        qsizetype longest = -1;
+        for (qsizetype i = 1; i < entries.size(); ++i)
+            if (entries[i] != skipped && str::startsWith(state.word, entries[i]) &&
+                (longest < 0 || entries[i].size() > entries[longest].size()))
+                longest = i;
+        if (longest < 0) return;
+        state.prefix = entries[longest];
+        state.word = state.word.mid(entries[longest].size());
+        split = true;
+    };
+    splitLongest(section(lang, "[PRÄPOSITIONEN]"), QLatin1String());
+    if (state.prefix.isEmpty())
+        splitLongest(section(lang, "[VERB_PREFIXE]"), QLatin1String(languageDescription(lang).participlePrefix));
     if (split && lang == lgDut) {
         bool vowel = false;
         for (QChar c : state.word)

@@ -36,7 +36,8 @@ std::array<QStringList, LanguageCount> verbFileInfinitives(const QStringList& li
 // The check of the typed text, in the order the window checks it.
 enum class TSearchInput { Ok, Empty, Blank, BadChar };
 // Lower-cases the letters and trims blanks into word (a typographic
-// apostrophe or the accent key's ´ as ', a no-break space as a blank),
+// apostrophe, ` or the accent key's ´ as ', a no-break space as a blank,
+// a Latin long vowel as the plain one: amāre),
 // then checks it: letters of the eight languages, a
 // hyphen between two of them, an apostrophe after one.
 TSearchInput funcPrepareSearchWord(const QString& text, QString& word);

@@ -70,19 +70,21 @@ bool agreesIn(const TParticipleAgreement& agreement, TCellRef cell)
 // participle's ending.
 template <typename Visit> void eachAgreement(const TParticipleAgreement& agreement, QStringView word, Visit visit)
 {
-    const QStringView ending(agreement.ending);
-    if (word.size() <= ending.size() || !word.endsWith(ending)) return;
-    QStringView stem = word.chopped(ending.size());
-    const bool noPluralS = QStringView(agreement.noPluralSAfter).contains(stem.back());
-    // The mark the masculine singular alone carries (dû) goes before an ending.
-    QString unmarked;
-    if (const qsizetype at = QStringView(agreement.markedLast).indexOf(stem.back()); at >= 0) {
-        unmarked = stem.toString();
-        unmarked.back() = QChar(agreement.unmarkedLast[at]);
-        stem = unmarked;
+    for (const TParticipleDeclension& d : agreement.declensions) {
+        const QStringView ending(d.ending);
+        if (word.size() <= ending.size() || !word.endsWith(ending)) continue;
+        QStringView stem = word.chopped(ending.size());
+        const bool noPluralS = QStringView(agreement.noPluralSAfter).contains(stem.back());
+        // The mark the masculine singular alone carries (dû) goes before an ending.
+        QString unmarked;
+        if (const qsizetype at = QStringView(agreement.markedLast).indexOf(stem.back()); at >= 0) {
+            unmarked = stem.toString();
+            unmarked.back() = QChar(agreement.unmarkedLast[at]);
+            stem = unmarked;
+        }
+        for (const char16_t* e : d.endings)
+            if (!(noPluralS && QStringView(e) == u"s")) visit(stem, QStringView(e));
     }
-    for (const char16_t* e : agreement.endings)
-        if (!(noPluralS && QStringView(e) == u"s")) visit(stem, QStringView(e));
 }
 
 // A form that is one plain word, as most are.
@@ -156,7 +158,8 @@ void eachWord(const QSet<QString>& particles, const QString& infinitive, QString
         }
     }
     bool shortened = false;
-    if (otherAuxiliary)
+    // (Only a form of alternatives has one to write out: "habe gemacht" none.)
+    if (otherAuxiliary && std::any_of(form.begin(), form.end(), separator))
         for (QStringView alt : form.split(QLatin1Char('/')))
             for (QStringView a : alt.split(QLatin1Char(','))) {
                 a = str::trim(a);
@@ -300,12 +303,12 @@ TKnownForms::TKnownForms(TLanguage lang, const QStringList& verbs, const TEngine
     m_particles = separableParticles(lang);
     for (const char* aux : auxiliaryVerbs()[lang]) {
         const QString verb = QString::fromUtf8(aux);
-        m_auxiliaries.insert(verb);
-        QSet<uint32_t>& own = m_auxiliaryWords[verb];
+        const uint32_t bit = 1u << m_auxiliaries.size();
+        m_auxiliaries.insert(verb, bit);
         conjugateEach(verb, true, [&](TCellRef, TPerson, QStringView form, bool) {
             eachWord(m_particles, verb, form, [&](QStringView particle, QStringView word, bool) {
                 m_helpers.insert(keyOf(word, particle));
-                own.insert(keyOf(word, particle));
+                m_auxiliaryWords[keyOf(word, particle)] |= bit;
             });
         });
     }
@@ -382,11 +385,8 @@ TKnownForms::TKnownForms(TLanguage lang, const QStringList& verbs, const TEngine
 
 std::function<bool(uint32_t)> TKnownForms::otherAuxiliary(const QString& verb) const
 {
-    return [this, verb](uint32_t key) {
-        for (auto it = m_auxiliaryWords.cbegin(); it != m_auxiliaryWords.cend(); ++it)
-            if (it.key() != verb && it.value().contains(key)) return true;
-        return false;
-    };
+    const uint32_t own = m_auxiliaries.value(verb, 0);
+    return [this, own](uint32_t key) { return (m_auxiliaryWords.value(key, 0) & ~own) != 0; };
 }
 
 std::vector<int> TKnownForms::plainCandidates(const QString& word) const
@@ -497,16 +497,24 @@ std::vector<TAttachedBase> attachedBases(TLanguage lang, const QString& typed)
     QString lowered;
     for (QChar c : typed) lowered += lower(c);
     const QString& w = lowered;
-    auto add = [&](const QString& word, bool joined, bool regular = true) {
+    auto add = [&](const QString& word, bool joined, bool regular = true, bool imperative = false) {
         if (word.isEmpty() || word == lowered) return;
         for (const Base& b : out)
             if (b.word == word && b.joined == joined) return;
-        out.push_back({word, joined, regular});
+        out.push_back({word, joined, regular, imperative});
     };
-    // geht's: geht.
+    // geht's: geht; geb's: gebe; gehts: geht.
     for (const char16_t* p : a.afterApostrophe) {
-        const QString tail = QLatin1Char('\'') + QString::fromUtf16(p);
-        if (lowered.size() > tail.size() && lowered.endsWith(tail)) add(lowered.chopped(tail.size()), false);
+        const QString pronoun = QString::fromUtf16(p);
+        const QString tail = QLatin1Char('\'') + pronoun;
+        if (lowered.size() > tail.size() && lowered.endsWith(tail)) {
+            const QString form = lowered.chopped(tail.size());
+            add(form, false);
+            if (a.eDropsBeforeApostrophe && !form.endsWith(QLatin1Char('e'))) add(form + QLatin1Char('e'), false);
+        } else if (lowered.size() > pronoun.size() + 1 && lowered.endsWith(pronoun) &&
+                   QStringView(a.unmarkedAfter).contains(lowered[lowered.size() - pronoun.size() - 1])) {
+            add(lowered.chopped(pronoun.size()), false);
+        }
     }
     // fá-lo, a-t-il, lavar-se-ia, fá-lo-ei.
     if (!a.hyphenated.empty() && lowered.contains(QLatin1Char('-'))) {
@@ -527,7 +535,12 @@ std::vector<TAttachedBase> attachedBases(TLanguage lang, const QString& typed)
             else
                 for (const QString& f : {form.toString(), unmarked(form)})
                     for (QChar c : {QLatin1Char('r'), QLatin1Char('s'), QLatin1Char('z')}) forms.push_back(f + c);
-            for (const QString& f : forms) add(f + ending, false);
+            // (puis-je: peux.)
+            const QString question = form.toString() + QLatin1Char('-') + parts[firstPronoun].toString();
+            for (const auto& [written, plain] : a.questionForms)
+                if (question == QStringView(written)) forms.push_back(QString::fromUtf16(plain));
+            const bool imperative = contains(a.imperativeOnly, parts[firstPronoun]);
+            for (const QString& f : forms) add(f + ending, false, true, imperative);
         }
     }
     // dimmi, dámelo, dármelo, diciamolo.
@@ -553,9 +566,12 @@ std::vector<TKnownHit> TKnownForms::find(const QString& word)
         return std::any_of(cells.begin(), cells.end(),
                            [&](const TCellRef& r) { return r.mode == c.cell.mode && r.tense == c.cell.tense; });
     };
-    for (const Base& base : attachedBases(word))
+    const std::vector<Base> bases = attachedBases(word);
+    const qsizetype plainHits = qsizetype(hits.size());
+    for (const Base& base : bases)
         for (TKnownHit& hit : findPlain(base.word)) {
-            if (hit.kind != TKnownHit::Whole) continue;
+            if (hit.kind != TKnownHit::Whole && !(hit.kind == TKnownHit::Agreeing && base.joined && a.joinedToAnyWord))
+                continue;
             // Joined pronouns follow the infinitive and the forms of their
             // cells; others any form but a participle; none a passive one.
             std::erase_if(hit.cells, [&](const TKnownCell& c) {
@@ -568,6 +584,12 @@ std::vector<TKnownHit> TKnownForms::find(const QString& word)
             hit.kind = TKnownHit::WithPronoun;
             hits.push_back(std::move(hit));
         }
+    // A pronoun that follows an imperative alone puts the verbs whose
+    // imperative (mood 5) the form is first (suis-moi: suivre, then être).
+    if (std::any_of(bases.begin(), bases.end(), [](const Base& b) { return b.imperative; }))
+        std::stable_partition(hits.begin() + plainHits, hits.end(), [](const TKnownHit& h) {
+            return std::any_of(h.cells.begin(), h.cells.end(), [](const TKnownCell& c) { return c.cell.mode == 5; });
+        });
     return hits;
 }
 

@@ -27,11 +27,13 @@ class TEngine;
 // with whether the pronouns were joined with no sign (they then follow only
 // the forms of the cells that take them), and whether a verb of the regular
 // classes may have it (not the short imperative a doubled consonant tells:
-// dimmi, but di', di, dì).
+// dimmi, but di', di, dì), and whether its pronoun follows an imperative
+// alone (suis-moi).
 struct TAttachedBase {
     QString word;
     bool joined;
     bool regular = true;
+    bool imperative = false;
 };
 // The forms word may stand for with the pronouns its language writes onto a
 // form taken off, as the language changes a form before them; none for a
@@ -134,8 +136,8 @@ private:
     std::unique_ptr<TEngine> m_engine;
     QSet<QString> m_particles;      // the separable particles, where the language has them
     QSet<uint32_t> m_helpers;       // the keys of the auxiliaries' words
-    QSet<QString> m_auxiliaries;    // the auxiliaries themselves
-    QHash<QString, QSet<uint32_t>> m_auxiliaryWords;   // each auxiliary's words
+    QHash<QString, uint32_t> m_auxiliaries;   // the auxiliaries themselves, each with a bit of its own
+    QHash<uint32_t, uint32_t> m_auxiliaryWords;   // the key of an auxiliary's word: the bits of the auxiliaries that have it
     // Whether a key is a word of an auxiliary other than verb.
     std::function<bool(uint32_t)> otherAuxiliary(const QString& verb) const;
     std::vector<Entry> m_entries;   // sorted
