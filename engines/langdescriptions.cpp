@@ -222,6 +222,7 @@ TLanguageDescription dutch()
             &DutchOverview, nullptr,
             // makend, het maken, maak!
             {{3, 0}, {4, 0}, {5, 0}},
+            {},
             // laten we helpen, laten wij helpen
             {{{5, 0}, 3, u"we", u"wij"}}};
 }
