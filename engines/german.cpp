@@ -49,6 +49,8 @@ void procInitTablesGer()
 
 // ---- Settings ------------------------------------------------------------------
 
+QString weakBesideHeaderGer() { return QStringLiteral("[AUCH_SCHWACH]"); }
+
 void procLoadSettingsGer()
 {
     kit::loadSectionLists(lgGer, germanData().sectionLists, germanData().sectionCounts.data(), SectionCountGer);
@@ -89,6 +91,15 @@ void build(Index& x, const TSectionLists& s)
                           "putzen", "rütteln", "küssen"})
         known.append(QString::fromUtf8(v));
     x.knownVerbs.build(known);
+    const qsizetype beside = settingsSectionHeaders(lgGer).indexOf(weakBesideHeaderGer());
+    QStringList besideYes, besideNo;
+    if (beside >= 0 && size_t(beside) < s.size())
+        for (const QString& entry : s[size_t(beside)]) {
+            const kit::KeyedEntry e = kit::splitKeyedEntry(entry);
+            (e.fields[0] == QLatin1String("-") ? besideNo : besideYes).append(str::lower(kit::trimmed(e.key).toString()));
+        }
+    x.weakBeside.build(besideYes);
+    x.weakBesideNot.build(besideNo);
 }
 
 kit::IndexedSections<Index>& indexed()
@@ -511,6 +522,9 @@ const TLanguageModule& germanModule()
                             QStringLiteral("[SEIN]"),              QStringLiteral("[SEIN_HABEN]"),
                             QStringLiteral("[REFLEXIV_DATIV]")};
         addLaterSections(d);
+        // A list that came later still: a file from before it is whole.
+        d.laterSections << weakBesideHeaderGer();
+        d.sectionHeaders << weakBesideHeaderGer();
         d.sections = &germanData().sectionLists;
         d.initTables = &procInitTablesGer;
         d.loadSettings = &procLoadSettingsGer;

@@ -37,6 +37,10 @@ struct Index {
     // The verbs the engine knows as they stand: the keys of [STARKE_VERBEN]
     // and the model verbs.
     kit::EntrySet knownVerbs;
+    // [AUCH_SCHWACH]: the strong verbs (entries of [STARKE_VERBEN]) whose
+    // weak forms stand beside the strong ones, in the verbs made on them
+    // too; "erklimmen, -" names a verb made on one that keeps the strong alone.
+    kit::EntrySet weakBeside, weakBesideNot;
 };
 
 // The index of the current germanData().sectionLists.
