@@ -139,7 +139,7 @@ private:
     QString SeparablePrefixGer;
     QString InseparablePrefixGer;
     QString StrongEntryVowelsGer;
-    QString m_strongKey;   // the [STARKE_VERBEN] entry the verb was found by
+    bool m_weakBeside = false;   // the verb's [STARKE_VERBEN] entry is listed in [AUCH_SCHWACH]
     // The model verb's first Konjunktiv II stem and the one beside it
     // (hülf, hälf); empty for a verb with one.
     std::pair<QString, QString> Konj2BesideGer;

@@ -755,7 +755,7 @@ int funcCountVowelGroupsGer(const QString& Word)
 bool TGermanEngine::findStrongVerb(const QString& Verb, QString& StemVowel, QString& PastVowel, QString& ParticipleVowel)
 {
     StrongEntryVowelsGer.clear();
-    m_strongKey.clear();
+    m_weakBeside = false;
     StemVowel.clear();
     PastVowel.clear();
     ParticipleVowel.clear();
@@ -783,7 +783,10 @@ bool TGermanEngine::findStrongVerb(const QString& Verb, QString& StemVowel, QStr
     const int found = x.strong.behindPrefixes(Verb, x.prepositions, x.verbPrefixes);
     if (found < 0) return false;
     const kit::KeyedEntry& e = x.strong.entry(found);
-    m_strongKey = str::lower(kit::trimmed(e.key).toString());
+    qsizetype from = 0, to = e.key.size();
+    while (from < to && e.key.at(from).isSpace()) ++from;
+    while (to > from && e.key.at(to - 1).isSpace()) --to;
+    m_weakBeside = x.weakBeside.containsView(e.key, from, to - from);
     StrongEntryVowelsGer = e.fieldsText;
     StemVowel = e.fields[0];
     PastVowel = e.fields[1];
@@ -838,9 +841,7 @@ const TConjugation& TGermanEngine::conjugate(const TConjugationRequest& request)
             {u"schwellen", nullptr, false, false},
         };
         const QString& inf = r.principalParts[0];
-        const gerindex::Index& x = gerindex::current();
-        const bool weakBeside = r.strong && !m_strongKey.isEmpty() && x.weakBeside.contains(m_strongKey) &&
-                                !x.weakBesideNot.contains(inf);
+        const bool weakBeside = r.strong && m_weakBeside && !gerindex::current().weakBesideNot.contains(inf);
         const auto two = std::find_if(std::begin(twoVerbs), std::end(twoVerbs),
                                       [&inf](const TwoVerbs& t) { return inf == t.verb; });
         if (ComplementGer.isEmpty() && two != std::end(twoVerbs) && r.strong == !two->secondVowels) {
