@@ -181,8 +181,19 @@ QString expandDoubleForm(const QString& form, TDoubleFormRules rules)
 {
     const qsizetype slash = form.indexOf(QLatin1Char('/'));
     if (slash < 0) return form;
+    // "A / B" or "A / B / C", whose middle word stands alone; a slash
+    // without blanks shares the words after it ("hubiera/hubiese freído /
+    // frito": its B is "hubiese freído / frito").
+    qsizetype lastSlash = form.lastIndexOf(QLatin1Char('/'));
+    if (lastSlash > slash) {
+        const QStringView between = QStringView(form).mid(slash + 1, lastSlash - slash - 1);
+        const bool spaced = slash > 0 && form.at(slash - 1) == QLatin1Char(' ') && form.at(slash + 1) == QLatin1Char(' ');
+        if (!spaced || trimmed(between).contains(QLatin1Char(' ')) || trimmed(between).contains(QLatin1Char('/')))
+            lastSlash = slash;
+    }
     QString a = trimmed(QStringView(form).left(slash)).toString();
-    QString b = trimmed(QStringView(form).mid(slash + 1)).toString();
+    QString b = trimmed(QStringView(form).mid(lastSlash + 1)).toString();
+    const QString middle = lastSlash > slash ? trimmed(QStringView(form).mid(slash + 1, lastSlash - slash - 1)).toString() : QString();
     QString lead, trail;
     // Lead: every word of A but its last.
     const qsizetype lastBlank = a.lastIndexOf(QLatin1Char(' '));
@@ -210,9 +221,12 @@ QString expandDoubleForm(const QString& form, TDoubleFormRules rules)
             b = b.left(hyphen);
         }
     }
-    QString result = trimmed(QString(lead + a + QLatin1Char(' ') + trail + QStringLiteral(", ") + lead + b +
-                                      QLatin1Char(' ') + trail))
-                         .toString();
+    QString whole = lead + a + QLatin1Char(' ') + trail;
+    if (!middle.isEmpty())
+        for (const QString& m : middle.split(QLatin1Char('/')))
+            whole += QStringLiteral(", ") + lead + m.trimmed() + QLatin1Char(' ') + trail;
+    whole += QStringLiteral(", ") + lead + b + QLatin1Char(' ') + trail;
+    QString result = trimmed(whole).toString();
     squeezeBlanks(result);
     while (result.contains(QLatin1String(" ,"))) result.replace(QLatin1String(" ,"), QLatin1String(","));
     if (rules.squeezeBeforeHyphen)

@@ -373,7 +373,8 @@ struct TDoubleFormRules {
 };
 
 // A stored double form "A / B" written out as two whole forms joined by ", ",
-// sharing the words before A's last word and after B's first word:
+// sharing the words before A's last word and after B's first word (and so
+// "A / B / C", whose middle words stand alone: mi persi / perdei / perdetti):
 // "hubiera/hubiese hablado" -> "hubiera hablado, hubiese hablado",
 // "mi apersi / aprii la porta" -> "mi apersi la porta, mi aprii la porta".
 // A text without "/" comes back unchanged.

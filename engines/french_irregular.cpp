@@ -186,8 +186,9 @@ const WholeVerb wholeVerbs[] = {
      "pres: pourvois, pourvois, pourvoit, pourvoyons, pourvoyez, pourvoient; imp: pourvoy+C; ps: pourv+U; "
      "fut: pourvoir+F; subj: pourvoie, pourvoies, pourvoie, pourvoyions, pourvoyiez, pourvoient; "
      "subji: pourv+UI; cond: pourvoir+C; impv 1,3,4: pourvois, pourvoyons, pourvoyez; pprs: pourvoyant"},
+    // je peux and, of a higher register, je puis: both standard.
     {"pouvoir", "",
-     "pres 0,1,2,5: peux, peux, peut, peuvent; ps: p+U; fut: pourr+F; subj: puiss+S; subji: p+UI; "
+     "pres 0,1,2,5: peux / puis, peux, peut, peuvent; ps: p+U; fut: pourr+F; subj: puiss+S; subji: p+UI; "
      "cond: pourr+C; impv 1,3,4: -; pp: pu"},
     {"prévoir", "",
      "pres: prévois, prévois, prévoit, prévoyons, prévoyez, prévoient; imp: prévoy+C; ps: prév+I; "

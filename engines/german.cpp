@@ -50,6 +50,7 @@ void procInitTablesGer()
 // ---- Settings ------------------------------------------------------------------
 
 QString nounInFrontHeaderGer() { return QStringLiteral("[GE_NACH_NOMEN]"); }
+QString weakBesideHeaderGer() { return QStringLiteral("[AUCH_SCHWACH]"); }
 
 void procLoadSettingsGer()
 {
@@ -103,6 +104,15 @@ void build(Index& x, const TSectionLists& s)
             if (!noun.isEmpty() && verb.size() > noun.size() && verb.startsWith(noun) && !x.nounInFront.contains(verb))
                 x.nounInFront.insert(verb, noun.size());
         }
+    const qsizetype beside = settingsSectionHeaders(lgGer).indexOf(weakBesideHeaderGer());
+    QStringList besideYes, besideNo;
+    if (beside >= 0 && size_t(beside) < s.size())
+        for (const QString& entry : s[size_t(beside)]) {
+            const kit::KeyedEntry e = kit::splitKeyedEntry(entry);
+            (e.fields[0] == QLatin1String("-") ? besideNo : besideYes).append(str::lower(kit::trimmed(e.key).toString()));
+        }
+    x.weakBeside.build(besideYes);
+    x.weakBesideNot.build(besideNo);
 }
 
 kit::IndexedSections<Index>& indexed()
@@ -529,8 +539,8 @@ const TLanguageModule& germanModule()
                             QStringLiteral("[REFLEXIV_DATIV]")};
         addLaterSections(d);
         // A list that came later still: a file from before it is whole.
-        d.laterSections << nounInFrontHeaderGer();
-        d.sectionHeaders << nounInFrontHeaderGer();
+        d.laterSections << nounInFrontHeaderGer() << weakBesideHeaderGer();
+        d.sectionHeaders << nounInFrontHeaderGer() << weakBesideHeaderGer();
         d.sections = &germanData().sectionLists;
         d.initTables = &procInitTablesGer;
         d.loadSettings = &procLoadSettingsGer;

@@ -71,6 +71,9 @@ int funcGetHelpContextGer(const QString& TopicName);
 int funcCountVowelGroupsGer(const QString& Word);
 // The verbs with a row of their own among the model verbs (gehen, tun).
 QStringList modelVerbNamesGer();
+// The settings list of the strong verbs whose weak forms are standard beside
+// the strong ones (sog, saugte; gesogen, gesaugt).
+QString weakBesideHeaderGer();
 // The verb-table help page of a verb from its facts, its strong flag and
 // the spelling rules that applied to it.
 QString funcPatternPageGer(const TTopicFacts& facts, bool strong, const std::array<bool, SpellingFlagCountGer>& spelling);
@@ -140,6 +143,7 @@ private:
     QString SeparablePrefixGer;
     QString InseparablePrefixGer;
     QString StrongEntryVowelsGer;
+    bool m_weakBeside = false;   // the verb's [STARKE_VERBEN] entry is listed in [AUCH_SCHWACH]
     // The model verb's first Konjunktiv II stem and the one beside it
     // (hülf, hälf); empty for a verb with one.
     std::pair<QString, QString> Konj2BesideGer;

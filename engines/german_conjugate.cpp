@@ -755,6 +755,7 @@ int funcCountVowelGroupsGer(const QString& Word)
 bool TGermanEngine::findStrongVerb(const QString& Verb, QString& StemVowel, QString& PastVowel, QString& ParticipleVowel)
 {
     StrongEntryVowelsGer.clear();
+    m_weakBeside = false;
     StemVowel.clear();
     PastVowel.clear();
     ParticipleVowel.clear();
@@ -782,6 +783,10 @@ bool TGermanEngine::findStrongVerb(const QString& Verb, QString& StemVowel, QStr
     const int found = x.strong.behindPrefixes(Verb, x.prepositions, x.verbPrefixes);
     if (found < 0) return false;
     const kit::KeyedEntry& e = x.strong.entry(found);
+    qsizetype from = 0, to = e.key.size();
+    while (from < to && e.key.at(from).isSpace()) ++from;
+    while (to > from && e.key.at(to - 1).isSpace()) --to;
+    m_weakBeside = x.weakBeside.containsView(e.key, from, to - from);
     StrongEntryVowelsGer = e.fieldsText;
     StemVowel = e.fields[0];
     PastVowel = e.fields[1];
@@ -819,7 +824,8 @@ const TConjugation& TGermanEngine::conjugate(const TConjugationRequest& request)
     // (aufhängen, mitschleifen, abschrecken). wenden
     // and senden have both forms in one meaning (wandte, wendete; gesandt,
     // gesendet), behind any prefix too (verwandt, verwendet); the lists make
-    // the weak ones weak alone (entwenden).
+    // the weak ones weak alone (entwenden). So have the strong verbs the
+    // settings list so (sog, saugte; glomm, glimmte), the strong forms first.
     if (r.ok) {
         using gerindex::Auxiliary;
         struct TwoVerbs {
@@ -835,6 +841,7 @@ const TConjugation& TGermanEngine::conjugate(const TConjugationRequest& request)
             {u"schwellen", nullptr, false, false},
         };
         const QString& inf = r.principalParts[0];
+        const bool weakBeside = r.strong && m_weakBeside && !gerindex::current().weakBesideNot.contains(inf);
         const auto two = std::find_if(std::begin(twoVerbs), std::end(twoVerbs),
                                       [&inf](const TwoVerbs& t) { return inf == t.verb; });
         if (ComplementGer.isEmpty() && two != std::end(twoVerbs) && r.strong == !two->secondVowels) {
@@ -845,7 +852,7 @@ const TConjugation& TGermanEngine::conjugate(const TConjugationRequest& request)
             way.auxiliary = Auxiliary::haben;
             way.alone = (m_passive && !two->firstPassive) || (r.reflexive && two->reflexiveSecond);
             addSecondForms(request, way);
-        } else if (r.irregularModel == u"wenden" || r.irregularModel == u"senden") {
+        } else if (r.irregularModel == u"wenden" || r.irregularModel == u"senden" || weakBeside) {
             SecondWay way;
             way.weak = true;
             addSecondForms(request, way);

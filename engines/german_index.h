@@ -40,6 +40,10 @@ struct Index {
     // [GE_NACH_NOMEN]: "bruchlanden, bruch", the verb and the length of the
     // noun that stays in front of all its forms.
     QHash<QString, qsizetype> nounInFront;
+    // [AUCH_SCHWACH]: the strong verbs (entries of [STARKE_VERBEN]) whose
+    // weak forms stand beside the strong ones, in the verbs made on them
+    // too; "erklimmen, -" names a verb made on one that keeps the strong alone.
+    kit::EntrySet weakBeside, weakBesideNot;
 };
 
 // The index of the current germanData().sectionLists.

@@ -73,6 +73,14 @@ qsizetype listedSuffixIta(TSectionIta section, const QString& Verb)
     return indexed().current()[section].longestSuffixOf(Verb, Verb.size());
 }
 
+QString secondPresentHeaderIta() { return QStringLiteral("[ISC_ANCHE_SENZA]"); }
+
+bool hasSecondPresentIta(const QString& Verb)
+{
+    static const int section = int(settingsSectionHeaders(lgIta).indexOf(secondPresentHeaderIta()));
+    return indexed().current()[section].contains(Verb);
+}
+
 // ---- Accessors ------------------------------------------------------------------
 
 QString funcGetFormIta(const TItalianEngine& e, TMode Mode, TTense Tense, TPerson Person)
@@ -293,6 +301,9 @@ const TLanguageModule& italianModule()
         d.sectionHeaders = {QStringLiteral("[DERE]"),   QStringLiteral("[ENDERE]"),       QStringLiteral("[IARE2]"),
                             QStringLiteral("[ESSERE]"), QStringLiteral("[ESSERE_AVERE]"), QStringLiteral("[IRE(ISC)]")};
         addLaterSections(d);
+        // A list that came later still: a file from before it is whole.
+        d.laterSections << secondPresentHeaderIta();
+        d.sectionHeaders << secondPresentHeaderIta();
         d.sections = &italianData().sectionLists;
         d.initTables = &procInitTablesIta;
         d.loadSettings = &procLoadSettingsIta;

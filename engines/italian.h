@@ -140,3 +140,7 @@ qsizetype listedSuffixIta(TSectionIta section, const QString& Verb);
 // the few without -isc- (dormire, sentire, seguire, ...) nor a verb the
 // irregular passes know.
 bool takesIscIta(const QString& Verb);
+// The settings list of the -isc- verbs with a second present without it
+// (tossisco, tosso), and whether Verb is one of them.
+QString secondPresentHeaderIta();
+bool hasSecondPresentIta(const QString& Verb);

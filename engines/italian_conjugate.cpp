@@ -149,6 +149,26 @@ void writeGroup(TItalianEngine& e, const Group& g, const QString& stem, bool mas
 
 // A verb of no group (the -rre verbs): every cell the group step writes
 // starts as "-", so that no form of an earlier verb survives.
+// An -isc- verb with a second present has the forms without -isc- beside
+// those with it, in the present, its subjunctive and the imperative
+// (tossisco / tosso, tossisca / tossa, tossisci / tossi), where the
+// irregular passes left the group's form.
+void addPresentWithoutIsc(TItalianEngine& e, const QString& stem)
+{
+    const Groups& g = groups();
+    for (int i : {0, 4, 7}) {
+        for (int p = 0; p < PersonCount; ++p) {
+            const Ending& with = g.isc.rows[size_t(i)][size_t(p)];
+            const Ending& without = g.ire.rows[size_t(i)][size_t(p)];
+            if (with.none || with.first == without.first) continue;
+            QString& cell = e.forms[size_t(groupSlots[i])][size_t(p)];
+            if (cell.size() != stem.size() + with.first.size() || !cell.startsWith(stem) || !cell.endsWith(with.first))
+                continue;
+            cell.append(QLatin1String(" / ")).append(stem).append(without.first);
+        }
+    }
+}
+
 void writeNoGroup(TItalianEngine& e)
 {
     for (int slot : groupSlots)
@@ -560,6 +580,7 @@ bool funcConjugateIta(TItalianEngine& e, const QString& Verb, bool ShowErrors, b
         if (ShowErrors) kit::showNotConjugable(messageWords, verbSource(), base);
         return false;
     }
+    if (group == &g.isc && hasSecondPresentIta(base)) addPresentWithoutIsc(e, stem);
     // What the verb's meaning lacks, as the settings list it: nobody is
     // told to cost, to be born or to seem (no imperative; chiamalo, abbi
     // pazienza keep theirs); accadere "happen" has only lui and loro.

@@ -532,8 +532,9 @@ const PatternRow endingRows[] = {
      "rem 0,2,5: si, se, sero; pp: to"},
     {"parire", inIsc, "-", 0,
      ""},
+    // apparvi, apparii, apparsi (and so comparire, trasparire, scomparire)
     {"parire", always, "~parire", 1,
-     "pres 0,5: io, iono; rem 0,2,5: rvi / rsi, rve / rse, rvero / rsero; "
+     "pres 0,5: io, iono; rem 0,2,5: rvi / rii / rsi, rve / rì / rse, rvero / rirono / rsero; "
      "cong 0-2,5: ia, ia, ia, iano; impv 2,5: ia, iano; pp: rso"},
     {"sumere", always, "~sumere", 1,
      "rem 0,2,5: nsi, nse, nsero; pp: nto"},
@@ -559,9 +560,10 @@ const PatternRow endingRows[] = {
      "pres 1,3: hi, hiamo; fut: her+F; cond: her+C; cong: hi, hi, hi, hiamo, hiate, hino; "
      "impv 2,3,5: hi, hiamo, hino"},
     // perdere, sperdere and riperdere have both participles, perso beside
-    // perduto; disperdere has disperso alone.
+    // perduto, and the regular passato remoto beside persi (perdei,
+    // perdetti); disperdere has dispersi and disperso alone.
     {"perdere", isPerdereWithTwoParticiples, "~dere", 1,
-     "rem 0,2,5: si, se, sero; pp: so / duto"},
+     "rem 0,2,5: si / dei / detti, se / dé / dette, sero / derono / dettero; pp: so / duto"},
     {"perdere", inDere, "~dere", 1,
      "rem 0,2,5: si, se, sero; pp: so"},
     {"perdere", always, "-", 0,

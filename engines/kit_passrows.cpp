@@ -96,8 +96,12 @@ TPassRow::TPassRow(const char* text, const TRowVocabulary& v)
                 if (slash < 0) {
                     w.text = expandValue(value, persons[i], v, text);
                 } else {
-                    w.text = expandValue(value.left(slash).trimmed(), persons[i], v, text);
-                    w.alternative = expandValue(value.mid(slash + 1).trimmed(), persons[i], v, text);
+                    // "si / dei / detti": up to three forms side by side.
+                    const QStringList forms = splitTrimmed(value, QLatin1Char('/'));
+                    if (forms.size() > 3) badRow(text, "more than three forms");
+                    w.text = expandValue(forms[0], persons[i], v, text);
+                    w.alternative = expandValue(forms[1], persons[i], v, text);
+                    if (forms.size() == 3) w.third = expandValue(forms[2], persons[i], v, text);
                     w.hasAlternative = true;
                 }
             }
@@ -127,7 +131,8 @@ TNonFiniteMask TPassRow::apply(QStringView stem, const TFormsTarget& target) con
             continue;
         }
         if (w.hasAlternative) {
-            kit::set(*cell, {stem, w.text, u" / ", stem, w.alternative});
+            if (w.third.isEmpty()) kit::set(*cell, {stem, w.text, u" / ", stem, w.alternative});
+            else kit::set(*cell, {stem, w.text, u" / ", stem, w.alternative, u" / ", stem, w.third});
             written |= DoubleFormWritten;
         }
         else kit::set(*cell, {stem, w.text});

@@ -62,7 +62,7 @@ struct TCellWrite {
     bool dash = false;       // the form that does not exist
     bool mark = true;
     bool hasAlternative = false;
-    QString text, alternative;
+    QString text, alternative, third;   // third: a form beside both, or empty
 };
 
 // Bits of the non-finite cells a row wrote, and DoubleFormWritten when it

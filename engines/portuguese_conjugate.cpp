@@ -397,6 +397,13 @@ bool funcConjugatePor(TPortugueseEngine& e, const QString& VerbArg, bool ShowErr
         }
         kit::set(e.gerundPlural, {e.gerund});
         kit::set(e.compoundGerundPlural, {e.compoundGerund});
+
+        // The participle itself is both: the regular one, which ter takes,
+        // and the short one beside it (aceitado / aceite, imprimido /
+        // impresso), as ganhar, gastar and pagar show theirs.
+        const QStringView shortForm = shortParticiple(infinitive);
+        if (!shortForm.isEmpty() && !e.pastParticiple.contains(QLatin1Char('/')))
+            e.pastParticiple.append(QLatin1String(" / ")).append(shortForm);
     }
 
     // 17. você / vocês in the compound tenses.

@@ -597,6 +597,38 @@ TVerbinfoList nounInFrontListGer()
              QStringLiteral("sonnenbaden, sonnen => sonnenbadete, sonnengebadet.")}};
 }
 
+// The German list of the strong verbs whose weak forms stand beside theirs.
+TVerbinfoList weakBesideListGer()
+{
+    return {QStringLiteral("AUCH_SCHWACH"),
+            QStringLiteral("WEAK_BESIDE"),
+            TVerbinfoKind::OneColumn,
+            {QStringLiteral("Auch schwache Formen")},
+            {QStringLiteral("Weak forms too")},
+            {QStringLiteral("Starke Verben, deren schwache Formen daneben gelten: die starken zuerst, z.B. saugen => sog / saugte,"),
+             QStringLiteral("söge / saugte, gesogen / gesaugt; auch mit Präfix (sog auf / saugte auf)."),
+             QStringLiteral("Mit ', -' behält ein Verb mit Präfix die starken allein (erklimmen, -).")},
+            {QStringLiteral("Strong verbs whose weak forms are standard beside them: the strong ones first, e.g. saugen => sog / saugte,"),
+             QStringLiteral("söge / saugte, gesogen / gesaugt; with a prefix too (sog auf / saugte auf)."),
+             QStringLiteral("With ', -' a verb with a prefix keeps the strong forms alone (erklimmen, -).")}};
+}
+
+// The Italian list of the -isc- verbs with a second present without -isc-.
+TVerbinfoList secondPresentListIta()
+{
+    return {QStringLiteral("ISC_ANCHE_SENZA"),
+            QStringLiteral("ISC_WITHOUT_TOO"),
+            TVerbinfoKind::OneColumn,
+            {QStringLiteral("Präsens auch ohne -isc-")},
+            {QStringLiteral("Present without -isc- too")},
+            {QStringLiteral("Verben mit -isc-, deren Präsens auch ohne -isc- gilt: die Formen mit -isc- zuerst, z.B. tossire =>"),
+             QStringLiteral("tossisco / tosso, tossisca / tossa, tossisci / tossi (Präsens, Congiuntivo presente, Imperativ)."),
+             QString()},
+            {QStringLiteral("-isc- verbs whose present without -isc- is standard too: the forms with -isc- first, e.g. tossire =>"),
+             QStringLiteral("tossisco / tosso, tossisca / tossa, tossisci / tossi (present, its subjunctive, imperative)."),
+             QString()}};
+}
+
 } // namespace
 
 const std::vector<TVerbinfoList>& verbinfoCatalogue(TLanguage lang)
@@ -620,6 +652,8 @@ const std::vector<TVerbinfoList>& verbinfoCatalogue(TLanguage lang)
         }
         c[lgGer].push_back(nounInFrontListGer());
         c[lgDut].push_back(pastBesideListDut());
+        c[lgGer].push_back(weakBesideListGer());
+        c[lgIta].push_back(secondPresentListIta());
         c[lgLat].push_back(noActiveListLat());
         c[lgLat].push_back(presentPassiveListLat());
         return c;

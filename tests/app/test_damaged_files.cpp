@@ -16,6 +16,7 @@
 #include "appcore/trainingstate.h"
 #include "engines/dutch.h"
 #include "engines/german.h"
+#include "engines/italian.h"
 #include "engines/latein.h"
 #include "appcore/verbfile.h"
 #include "appcore/verbset.h"
@@ -1045,6 +1046,8 @@ TEST_F(DamagedFiles, ASettingsFileFromBeforeTheLaterListsTakesThemFromTheInstall
         if (lang == lgLat) expected << noActiveHeaderLat() << presentPassiveHeaderLat();
         if (lang == lgDut) expected << pastBesideHeaderDut();
         if (lang == lgGer) expected << nounInFrontHeaderGer();
+        if (lang == lgGer) expected << weakBesideHeaderGer();
+        if (lang == lgIta) expected << secondPresentHeaderIta();
         ASSERT_EQ(later, expected);
         QStringList lines;
         ASSERT_TRUE(readTextLines(installedSettingsFilePath(lang), lines).ok());

@@ -573,7 +573,7 @@ TEST_F(ItalianEngineTest, FormsOfFamiliesAndPatterns)
         {"compiere", 0, 0, "compio/compi/compie/compiamo/compite/compiono"},
         {"sciare", 0, 2, "scierò/scierai/scierà/scieremo/scierete/scieranno"},
         {"sciare", 0, 0, "scio/scii/scia/sciamo/sciate/sciano"},
-        {"apparire", 0, 3, "apparvi, apparsi/apparisti/apparve, apparse/apparimmo/appariste/apparvero, apparsero"},
+        {"apparire", 0, 3, "apparvi, apparii, apparsi/apparisti/apparve, apparì, apparse/apparimmo/appariste/apparvero, apparirono, apparsero"},
         {"restringere", 3, 1, "ristretto/ristretto/ristretto/ristretto/ristretto/ristretto"},
         {"sconfiggere", 0, 3, "sconfissi/sconfiggesti/sconfisse/sconfiggemmo/sconfiggeste/sconfissero"},
         {"affiggere", 3, 1, "affisso/affisso/affisso/affisso/affisso/affisso"},

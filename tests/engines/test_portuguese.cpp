@@ -133,7 +133,7 @@ const std::vector<VerbCase>& verbCases()
         {"rir", "rir", {{0, 0, "rio/ris/ri/rimos/rides/riem"}, {0, 4, "ri/riste/riu/rimos/ristes/riram"}}},
         {"polir", "polir", {{5, 0, "-/pule/pula/pulamos/poli/pulam"}}},
         {"frigir", "frigir", {{0, 0, "frijo/freges/frege/frigimos/frigis/fregem"}, {1, 0, "frija/frijas/frija/frijamos/frijais/frijam"},
-                              {5, 0, "-/frege/frija/frijamos/frigi/frijam"}, {3, 1, "frigido"}}},
+                              {5, 0, "-/frege/frija/frijamos/frigi/frijam"}, {3, 1, "frigido, frito"}}},
         // The orthography of 1990: parar is regular, and the compounds of crer and dar
         // take the model's forms (descreem, desdeem, redeste) while enredar stays regular.
         {"parar", "parar", {{0, 0, "paro/paras/para/paramos/parais/param"}, {5, 0, "-/para/pare/paremos/parai/parem"}}},

@@ -71,7 +71,7 @@ QStringList row(const TVerbinfoGrid& g, int r)
 
 TEST(VerbinfoCatalogue, EveryListIsASectionOfItsLanguage)
 {
-    const int counts[LanguageCount] = {15, 18, 8, 12, 11, 13, 14, 13};
+    const int counts[LanguageCount] = {16, 18, 8, 12, 12, 13, 14, 13};
     for (TLanguage lang : AllLanguages) {
         EXPECT_EQ(int(verbinfoCatalogue(lang).size()), counts[lang]) << lang;
         for (const TVerbinfoList& l : verbinfoCatalogue(lang)) {

@@ -354,6 +354,66 @@ TEST_F(TrainingTest, StandardVariantsOfEachClassAreShownAndRightInEitherOrder)
         {lgDut, "spugen passive", "spugen", 0, 0, 2, "gespuugd", "gespogen", "gespoogd", "", true, false, "uitspugen"},
         {lgDut, "spugen passive past perfect", "spugen", 0, 5, 3, "gespuugd", "gespogen", "gespoogd", "", true, false,
          "uitspugen"},
+        // Italian -isc- verbs with a present without it (Treccani: tossisco o
+        // tosso): present, its subjunctive, imperative; the other -isc- verbs
+        // have one (capo, pulo wrong), and tossico is no form of tossire.
+        {lgIta, "tossire presente", "tossire", 0, 0, 0, "isco", "o", "ico", "capire pulire", false, false,
+         "capire pulire"},
+        {lgIta, "tossire presente loro", "tossire", 0, 0, 5, "iscono", "ono", "icono"},
+        {lgIta, "tossire congiuntivo", "tossire", 1, 0, 2, "isca", "a", "ica"},
+        {lgIta, "tossire imperativo", "tossire", 5, 0, 1, "isci", "i", "ici"},
+        {lgIta, "inghiottire presente", "inghiottire", 0, 0, 1, "isci", "i", "ici"},
+        {lgIta, "inghiottire congiuntivo loro", "inghiottire", 1, 0, 5, "iscano", "ano", "icano"},
+        // the passato remoto of perdere beside persi: perdei, perdetti (perdii
+        // is none); disperdere has dispersi alone
+        {lgIta, "perdere remoto perdei", "perdere", 0, 3, 0, "rsi", "rdei", "rdii", "disperdere", false, false,
+         "perdersi riperdere disperdere"},
+        {lgIta, "perdere remoto perdetti", "perdere", 0, 3, 0, "rsi", "rdetti", "rdii", "disperdere", false, false,
+         "perdersi riperdere disperdere"},
+        {lgIta, "perdere remoto lui", "perdere", 0, 3, 2, "rse", "rdette", "rdì", "", false, false, "perdersi"},
+        {lgIta, "perdere remoto loro", "perdere", 0, 3, 5, "rsero", "rderono", "rdirono", "", false, false, "perdersi"},
+        // apparvi, apparii, apparsi (and the verbs made on parire)
+        {lgIta, "apparire remoto", "apparire", 0, 3, 0, "rvi", "rii", "rei", "", false, false,
+         "comparire scomparire riapparire"},
+        {lgIta, "apparire remoto lui", "apparire", 0, 3, 2, "rve", "rì", "ré", "", false, false, "comparire"},
+        {lgIta, "apparire remoto loro", "apparire", 0, 3, 5, "rvero", "rirono", "rerono", "", false, false, "comparire"},
+        // Portuguese: the participle cell shows the short participle beside
+        // the regular one (Priberam: aceitado ou aceite), ter keeps the
+        // regular one alone (tenho aceite wrong); aceitei is no participle,
+        // and a verb without one has none (falo, apreso wrong).
+        {lgPor, "aceitar participle", "aceitar", 3, 1, 0, "ado", "e", "ei"},
+        {lgPor, "aceitar perfect", "aceitar", 0, 4, 0, "ado", "", "e"},
+        {lgPor, "entregar participle", "entregar", 3, 1, 0, "ado", "ue", "uei"},
+        {lgPor, "entregar perfect", "entregar", 0, 4, 2, "ado", "", "ue"},
+        {lgPor, "imprimir participle", "imprimir", 3, 1, 0, "imido", "esso", "imi", "", false, false, "exprimir"},
+        {lgPor, "fritar participle", "fritar", 3, 1, 0, "tado", "to", "tei"},
+        {lgPor, "frigir participle", "frigir", 3, 1, 0, "gido", "to", "gi", "", false, false, "frigir"},
+        {lgPor, "participle in -o", "limpar", 3, 1, 0, "ado", "o", "ei", "falar", false, false,
+         "salvar secar expressar expulsar isentar soltar sujeitar ganhar gastar pagar falar"},
+        {lgPor, "matar participle", "matar", 3, 1, 0, "atado", "orto", "atei"},
+        {lgPor, "-nder participle", "prender", 3, 1, 0, "ndido", "so", "ndi", "aprender", false, false,
+         "prender acender aprender"},
+        {lgPor, "suspender participle", "suspender", 3, 1, 0, "dido", "so", "di", "", false, false, "suspender"},
+        {lgPor, "eleger participle", "eleger", 3, 1, 0, "gido", "ito", "gi", "", false, false, "eleger reeleger"},
+        {lgPor, "extinguir participle", "extinguir", 3, 1, 0, "guido", "to", "gui", "", false, false, "extinguir"},
+        // French je peux, je puis (Bescherelle); tu puis and je pus are wrong
+        {lgFra, "pouvoir je", "pouvoir", 0, 0, 0, "peux", "puis", "pus"},
+        {lgFra, "pouvoir tu", "pouvoir", 0, 0, 1, "peux", "", "puis"},
+        // German strong verbs whose weak forms Duden gives beside them
+        // ("auch"): sog / saugte, söge / saugte, gesogen / gesaugt, behind a
+        // prefix too; erklimmen keeps the strong alone; ich saug is none.
+        {lgGer, "saugen Präteritum", "saugen", 0, 1, 0, "og", "augte", "ogte", "", false, false, "saugen aufsaugen"},
+        {lgGer, "saugen Konjunktiv II", "saugen", 1, 1, 2, "öge", "augte", "äuge", "", false, false, "saugen"},
+        {lgGer, "saugen Perfekt", "saugen", 0, 4, 2, "sogen", "saugt", "saugen", "", false, false, "saugen aufsaugen"},
+        {lgGer, "saugen passive", "saugen", 0, 1, 5, "sogen", "saugt", "saugen", "", true, false, "saugen"},
+        {lgGer, "saugen ich", "saugen", 0, 0, 0, "sauge", "", "saug", "", false, false, "saugen"},
+        {lgGer, "glimmen Präteritum", "glimmen", 0, 1, 2, "omm", "immte", "ommte", "", false, false, "glimmen verglimmen"},
+        {lgGer, "klimmen Präteritum", "klimmen", 0, 1, 0, "omm", "immte", "ommte", "erklimmen", false, false,
+         "klimmen erklimmen"},
+        {lgGer, "gären Präteritum", "gären", 0, 1, 2, "or", "ärte", "arte", "", false, false, "gären vergären"},
+        {lgGer, "gären participle", "gären", 3, 1, 0, "oren", "ärt", "ären", "", false, false, "gären"},
+        {lgGer, "sieden Präteritum", "sieden", 0, 1, 0, "ott", "iedete", "iedte", "", false, false, "sieden"},
+        {lgGer, "stieben Präteritum", "stieben", 0, 1, 2, "ob", "iebte", "obte", "", false, false, "stieben"},
     };
     for (const TVariantClass& k : classes) {
         QStringList verbs;

@@ -324,7 +324,7 @@ TEST_F(TrainingTest, WrongChoicesAreWrongFormsOfTheVerb)
         {lgEng, "behave oneself", false, true, true, 0, 0, 2, "he behaves himself", {"she ...", "...herself"}, nullptr},
         {lgEng, "behave oneself", false, false, true, 0, 0, 2, "she behaves herself", {"he ...", "...himself"}, nullptr},
         {lgFra, "abandonner", true, false, true, 0, 1, 2, "elle était abandonnée", {"il ...", "...abandonné", "...-"}, nullptr},
-        {lgFra, "pouvoir", false, true, true, 0, 0, 0, "je peux", {"...-"}, nullptr},
+        {lgFra, "pouvoir", false, true, true, 0, 0, 0, "je peux, je puis", {"...-", "je peux", "je puis"}, nullptr},
         // Each form of a list shows the pronoun it takes, as the solution line does.
         {lgFra, "monter", false, true, true, 0, 4, 0, "je suis monté, j'ai monté", {"...je ai monté", "..., ai monté"}, nullptr},
         {lgFra, "monter", false, false, true, 0, 4, 0, "je suis montée, j'ai monté", {"...je ai monté", "..., ai monté"}, nullptr},
