@@ -154,7 +154,9 @@ QString TDutchEngine::form(TMode Mode, TTense Tense, TPerson Person) const
     case 4:
         return Tense == 0 ? m_result.gerund : QString();
     case 5:
-        return Tense == 0 ? ImperativeDut[Person] : QString();
+        if (Tense != 0) return QString();
+        if (!ImperativeDutFilled) fillImperativePersons();
+        return ImperativeDut[Person];
     default:
         return QString();
     }

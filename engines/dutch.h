@@ -134,7 +134,7 @@ private:
     void copyTopicFacts();
     void apply(const dutconj::Row& r, const QString& infinitive, bool behindPrefix);
     void addStemBeside();
-    void fillImperativePersons();
+    void fillImperativePersons() const;
     void fillPattern(const QString& Stem);
     void addSecondReading(const TConjugationRequest& request, bool& secondWay, bool secondAlone,
                           bool secondInFront = false);
@@ -145,8 +145,10 @@ private:
     // text: the plain form to jij and jullie (help, bel op, was je), the
     // polite one to u, one person or several (helpt u, belt u op, wast u
     // zich), and laten we with the infinitive to wij (laten we helpen,
-    // laten we ons wassen); "-" for ik and for a verb without one.
-    TPersonForms ImperativeDut;
+    // laten we ons wassen); "-" for ik and for a verb without one. Filled
+    // when a cell of the imperative is first read after a conjugation.
+    mutable TPersonForms ImperativeDut;
+    mutable bool ImperativeDutFilled = false;
     bool StrongVerbDut = false;
     bool AblautClassDut = false;
     QString AblautTextDut;

@@ -964,6 +964,7 @@ const TConjugation& TDutchEngine::conjugate(const TConjugationRequest& request)
     m_rowAuxiliary = request.auxiliary;
     m_stem.clear();
     m_stemBeside.clear();
+    ImperativeDutFilled = false;
     r.ok = conjugateVerb(request.verb, request.showErrors, request.showHints, request.masculine, request.withPattern);
     r.strong = StrongVerbDut || AblautClassDut;
     // A verb that is inseparable and separable (ondergaan: hij onderging een
@@ -989,7 +990,6 @@ const TConjugation& TDutchEngine::conjugate(const TConjugationRequest& request)
         }
     }
     if (r.ok) addStemBeside();
-    fillImperativePersons();
     // jij zult / zal: a cell of three forms (the future perfect of omlopen,
     // of two readings, one with both auxiliaries) would hold six, more than
     // the four a learner's answer is compared by; it keeps zult alone.

@@ -240,8 +240,9 @@ void TDutchEngine::addStemBeside()
     if (!plain.isEmpty()) imp += QStringLiteral(", ") + plainImperative(plain, imp.mid(slash + 3));
 }
 
-void TDutchEngine::fillImperativePersons()
+void TDutchEngine::fillImperativePersons() const
 {
+    ImperativeDutFilled = true;
     ImperativeDut.fill(kit::dash());
     const QString table = kit::trimmed(m_result.imperative).toString();
     if (!m_result.ok || table.isEmpty() || table == kit::dash()) return;
