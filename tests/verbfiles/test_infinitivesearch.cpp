@@ -1799,10 +1799,17 @@ TEST_F(InfinitiveSearch, AsTheWindowSearchesCompoundsOfKnownVerbsAndUnknownVerbs
         EXPECT_GT(searched, 20);
         EXPECT_GE(first * 100, searched * CompoundFloor[lang]) << examples.toStdString();
     }
+    auto builtOnFirst = [&](TLanguage lang, const QString& w) {
+        TSearchSettings s;
+        s.languages[lang] = true;
+        s.fileVerbs = fileVerbs;
+        return verbLines(TInfinitiveSearch(s).run(w).join(QLatin1Char('\n'))).value(0).contains(QLatin1Char('('));
+    };
     for (TLanguage lang : {lgGer, lgDut, lgEng, lgFra, lgIta, lgPor, lgSpa}) {
         SCOPED_TRACE(LanguageSuffixes[lang].toStdString());
         const QString particle = QString::fromUtf8(languageDescription(lang).infinitiveParticle);
-        int infinitives = 0, named = 0, words = 0, wordsFirst = 0, nth = 0;
+        TKnownForms& index = knownForms(lang, fileVerbs[lang]);
+        int infinitives = 0, named = 0, homographs = 0, words = 0, wordsFirst = 0, nth = 0;
         QString examples;
         for (const QString& verb : guessSample(lang)) {
             if (!funcConjugate(lang, verb, vcActive, false, false, true) || conjugationResult(lang).strong ||
@@ -1810,7 +1817,14 @@ TEST_F(InfinitiveSearch, AsTheWindowSearchesCompoundsOfKnownVerbsAndUnknownVerbs
                 continue;
             const QString own = QStringLiteral("Verb: ") + str::upperAnsi(particle + verb);
             ++infinitives;
-            if (firstNamed(lang, verb) == own) ++named;
+            const QString first = firstNamed(lang, verb);
+            if (first == own) ++named;
+            // A form of a known verb, or of one the engine builds on a
+            // listed one, is a homograph: that verb first is right (slopen:
+            // sluipen, waren: zijn, verroken: (ver)ruiken).
+            else if ((!index.find(verb).empty() || builtOnFirst(lang, verb)) &&
+                     learnerWords(lang, first.mid(6).toLower().mid(particle.size())).whole.contains(verb))
+                ++homographs;
             else examples += verb + '\n';
             for (const QString& w : learnerWords(lang, verb).whole)
                 if (nth++ % 16 == 0 && w != verb) {
@@ -1818,9 +1832,10 @@ TEST_F(InfinitiveSearch, AsTheWindowSearchesCompoundsOfKnownVerbsAndUnknownVerbs
                     if (firstNamed(lang, w) == own) ++wordsFirst;
                 }
         }
-        std::printf("unknown %s verbs with the verb file: %d of %d infinitives, %d of %d forms name the verb first\n",
-                    qPrintable(LanguageSuffixes[lang]), named, infinitives, wordsFirst, words);
-        EXPECT_GE(named * 100, infinitives * 98) << examples.toStdString();
+        std::printf("unknown %s verbs with the verb file: %d of %d infinitives (%d forms of a known verb), %d of %d forms "
+                    "name the verb first\n",
+                    qPrintable(LanguageSuffixes[lang]), named, infinitives - homographs, homographs, wordsFirst, words);
+        EXPECT_GE(named * 100, (infinitives - homographs) * 98) << examples.toStdString();
         EXPECT_GE(wordsFirst * 100, words * UnknownFloor[lang]);
     }
 }
