@@ -143,6 +143,16 @@ struct TGuessSpelling {
     // (Italian estabilízalo is no form of an "estabilízare"; the accent
     // stands only on a last vowel, parlò).
     const char16_t* noInfinitiveLetters = u"";
+    // The ends of the verbs the language makes anew from nouns and
+    // adjectives (French -iser, -ifier): a guess in one of them comes before
+    // a verb of the engine's families behind letters that are no prefix
+    // (symbolise: symboliser, not a "symbolire" after lire).
+    std::vector<const char16_t*> newVerbEnds;
+    // The infinitive ending of the class new verbs join (French -er): a
+    // guess of it is as likely as a verb of the engine's families whose
+    // form's ending takes as many letters of the word (abalizar for
+    // "abalizem", beside an abalizer of dizer's family).
+    const char16_t* newVerbClass = u"";
 };
 
 // How the infinitive search goes through the language: which cells of a

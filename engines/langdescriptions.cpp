@@ -450,6 +450,32 @@ TLanguageDescription latin()
 
 // How each language's regular paradigm writes a stem's end, for the
 // search's guesses.
+std::vector<const char16_t*> newVerbEnds(TLanguage lang)
+{
+    switch (lang) {
+    case lgGer: return {u"ieren"};
+    case lgDut: return {u"iseren", u"ificeren"};
+    case lgEng: return {u"ise", u"ize", u"ify"};
+    case lgFra: return {u"iser", u"ifier"};
+    case lgIta: return {u"izzare", u"ificare", u"acciare"};
+    case lgPor:
+    case lgSpa: return {u"izar", u"ificar"};
+    case lgLat: return {};
+    }
+    return {};
+}
+
+const char16_t* newVerbClass(TLanguage lang)
+{
+    switch (lang) {
+    case lgFra: return u"er";
+    case lgIta: return u"are";
+    case lgPor:
+    case lgSpa: return u"ar";
+    default: return u"";
+    }
+}
+
 TGuessSpelling guessSpelling(TLanguage lang)
 {
     switch (lang) {
@@ -499,9 +525,14 @@ TGuessSpelling guessSpelling(TLanguage lang)
                 {u"er"},
                 {}};
     // (A verb in -ciare or -giare writes its future and conditional as one in
-    // -cere or -gere would: abbonaccerò.)
+    // -cere or -gere would: abbonaccerò. After n, r, l and i the verbs in
+    // -gere are the many, those in -giare the few: attingerò, sorgerò,
+    // volgerò, dirigerò; but alloggerò, fregerò, indugerò.)
     case lgIta:
-        return {{{u"ch", u"c"}, {u"gh", u"g"}, {u"c", u"ci"}, {u"g", u"gi"}}, {}, {u"ciare", u"giare"}, {},
+        return {{{u"ch", u"c"}, {u"gh", u"g"}, {u"c", u"ci"}, {u"g", u"gi"}},
+                {},
+                {u"ciare", u"agiare", u"egiare", u"ogiare", u"ugiare", u"ggiare"},
+                {},
                 u"\u00e0\u00e8\u00e9\u00ec\u00ed\u00ee\u00f2\u00f3\u00f9\u00fa"};
     case lgPor:
         // (ç stands only before a, o and u; no verb is written -eer, as
@@ -529,7 +560,11 @@ TGuessSpelling guessSpelling(TLanguage lang)
 
 std::array<TLanguageDescription, LanguageCount> withGuesses(std::array<TLanguageDescription, LanguageCount> all)
 {
-    for (TLanguageDescription& d : all) d.search.guess = guessSpelling(d.language);
+    for (TLanguageDescription& d : all) {
+        d.search.guess = guessSpelling(d.language);
+        d.search.guess.newVerbEnds = newVerbEnds(d.language);
+        d.search.guess.newVerbClass = newVerbClass(d.language);
+    }
     return all;
 }
 

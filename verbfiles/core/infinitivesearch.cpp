@@ -15,6 +15,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <cstring>
 #include <array>
 #include <limits>
 #include <vector>
@@ -324,6 +325,16 @@ QString guessedInfinitive(const QString& line)
 }
 
 QString stars(int n) { return QString(n, QLatin1Char('*')); }
+
+// An infinitive without its longest infinitive ending (symboliser:
+// symbolis); English without its last letter (symbolise: symbolis).
+QStringView stemOf(TLanguage lang, QStringView verb)
+{
+    qsizetype ending = lang == lgEng ? 1 : 0;
+    for (const char* e : languageDescription(lang).infinitiveEndings)
+        if (verb.endsWith(QLatin1String(e))) ending = std::max<qsizetype>(ending, qsizetype(std::strlen(e)));
+    return verb.chopped(std::min(ending, verb.size()));
+}
 
 // The length of the start of word that the language can write: a candidate
 // made of more of the word holds a letter foreign to it and is no result.
@@ -1022,11 +1033,12 @@ QStringList TInfinitiveSearch::procWriteResults()
             // the engine conjugates as regular verbs, one with an end the
             // language prefers (fascinate) before a shorter one (fascinat).
             auto guessOrder = [&](const QString& key) { return std::pair<int, qsizetype>(m_guessRank.value(key, 1), key.size()); };
-            std::pair<int, qsizetype> bestRegular(-1, -1);
+            // (A verb of the engine's families that a guess names ranks
+            // before every other guess: -1.)
+            std::pair<int, qsizetype> bestRegular(std::numeric_limits<int>::max(), 0);
             for (qsizetype i = 0; i < lbHidden1.size(); ++i) {
                 const QString key = lineKey(lbHidden1[i]);
-                if (unmatchedAt(i) == fewest && key.startsWith(QLatin1Char('R')) &&
-                    (bestRegular.first < 0 || guessOrder(key) < bestRegular))
+                if (unmatchedAt(i) == fewest && key.startsWith(QLatin1Char('R')) && guessOrder(key) < bestRegular)
                     bestRegular = guessOrder(key);
             }
             QStringList best;
@@ -1179,6 +1191,13 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
         knownRead = true;
         return known.contains(verb);
     };
+    // ... or one of the engine's compound prefixes before one of them
+    // (rimangiare: ri + mangiare).
+    auto knownCompound = [&](const QString& verb) {
+        for (const QString& prefix : compoundPrefixes(lang))
+            if (verb.size() > prefix.size() && verb.startsWith(prefix) && isKnown(verb.mid(prefix.size()))) return true;
+        return false;
+    };
     // ... those of the lists alone.
     QSet<QString> listedVerbs;
     bool listedRead = false;
@@ -1188,6 +1207,8 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
         return listedVerbs.contains(verb);
     };
     QHash<QString, int> builtOnUnmatched;
+    QSet<QString> givesWay;   // lines of builtOnUnmatched a guess of a new verb's end puts aside
+    QSet<QString> endingOnly; // ... of them, those on a family the engine knows by its ending alone
     if (m_settings.showBest) {
         // A listed verb behind letters of the word ((ca)sapere for "casa")
         // stands only when the engine's forms of that very infinitive hold
@@ -1198,6 +1219,12 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
         // whole word as a form ((f)esse beside ferre for "ferunt").
         const QString* models = languageModule(lang).builtInLists.empty() ? nullptr : languageModule(lang).builtInLists[0].entries;
         const int modelCount = models ? languageModule(lang).builtInLists[0].count : 0;
+        // The engine's rows of a verb family by its ending (tenere, porre, lire).
+        auto endingRow = [&](const QString& verb) {
+            if (languageModule(lang).builtInLists.size() < 2) return false;
+            const auto& rows = languageModule(lang).builtInLists[1];
+            return std::find(rows.entries, rows.entries + rows.count, verb) != rows.entries + rows.count;
+        };
         QHash<QString, std::pair<bool, bool>> holds;   // holds, after an irregular model
         // (The lines of a verb built on a listed one, with the letters they
         // leave unmatched.)
@@ -1232,11 +1259,24 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
                 continue;
             }
             // Behind other letters the verb is known where the lists or the
-            // models name the listed verb: the learner's verb file names
-            // its own verbs, not the tails of invented stems (symbo|lise is
-            // symboliser's, not a lire's).
-            if (model || isListed(listed)) {
+            // models name the listed verb, or the engine conjugates its
+            // compounds after the listed one as a family of its own (man|tiene,
+            // com|pongo: mantenere, comporre, after tenere and porre). Of
+            // these the last, and those the learner's verb file names, give
+            // way to a guess in an end of the verbs the language makes anew
+            // (symbo|lise is symboliser's, not a lire's; see below).
+            const bool strong = model || isListed(listed);
+            // (No verb is written as the language writes no infinitive:
+            // ségrège is no "ségrèger"'s.)
+            const TGuessSpelling& spelling = languageDescription(lang).search.guess;
+            const bool writable = !endsInAny(infinitive, spelling.noInfinitiveEnds) &&
+                                  !std::any_of(infinitive.begin(), infinitive.end(), [&](QChar c) {
+                                      return QStringView(spelling.noInfinitiveLetters).contains(c);
+                                  });
+            if (writable && (strong || isKnown(listed) || endingRow(listed))) {
                 builtOnUnmatched.insert(lbHidden1[i], lbHidden1Unmatched[i]);
+                if (!strong) givesWay.insert(lbHidden1[i]);
+                if (!strong && !isKnown(listed)) endingOnly.insert(lbHidden1[i]);
                 lbHidden1Unmatched[i] = 0;
                 hits.knownKeys.insert(key);
                 hits.builtOnKeys.insert(key);
@@ -1320,17 +1360,77 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
         // listed verb are then the regular verb's stem (affourager, not
         // (affourage)rire, for "affouragerions"; but (con)tener, not
         // contiener, for "contiene", and (de)tener, not detuvar, for
-        // "detuvo").
+        // "detuvo"). Nor is one of those that give way where a guess in an
+        // end of the verbs the language makes anew holds the word
+        // (symboliser for "symbolise"; a guess that writes the stem
+        // otherwise than the word, bendizar for "bendices", is none).
+        const TGuessSpelling& spelling = languageDescription(lang).search.guess;
         qsizetype shortest = -1;
+        bool newVerb = false;
+        QHash<QString, QString> regularKey;   // of a guess's infinitive
         for (const QString& line : std::as_const(lbHidden1))
-            if (line.startsWith(QLatin1Char('R')) && (shortest < 0 || guessedInfinitive(line).size() < shortest))
-                shortest = guessedInfinitive(line).size();
-        for (qsizetype i = 0; i < lbHidden1.size() && shortest >= 0; ++i) {
+            if (line.startsWith(QLatin1Char('R'))) {
+                const QString verb = guessedInfinitive(line);
+                if (shortest < 0 || verb.size() < shortest) shortest = verb.size();
+                if (endsInAny(verb, spelling.newVerbEnds) && word.startsWith(stemOf(lang, verb))) newVerb = true;
+                regularKey.insert(verb, lineKey(line));
+            }
+        // Of the verbs built on listed ones, those behind the fewest
+        // letters of the word ((de)ducir for "deducido", not a (dedu)cer or
+        // a (deduc)ir; (com)porre for "compongo", not a (compon)gere).
+        // (A verb on a list's or a model's verb comes before those on a
+        // family the engine knows by its ending: (deduc)ir before a
+        // (dedu)cer.)
+        const bool listedOnes = std::any_of(builtOnUnmatched.keyBegin(), builtOnUnmatched.keyEnd(),
+                                            [&](const QString& line) { return !givesWay.contains(line); });
+        int fewestBefore = std::numeric_limits<int>::max();
+        for (auto at = builtOnUnmatched.cbegin(); at != builtOnUnmatched.cend(); ++at)
+            if (!listedOnes || !givesWay.contains(at.key())) fewestBefore = std::min(fewestBefore, *at);
+        for (qsizetype i = 0; i < lbHidden1.size(); ++i) {
             const auto at = builtOnUnmatched.constFind(lbHidden1[i]);
-            if (at == builtOnUnmatched.cend() || shortest >= guessedInfinitive(lbHidden1[i]).size()) continue;
+            if (at == builtOnUnmatched.cend()) continue;
+            const QString key = lineKey(lbHidden1[i]);
+            const QString verb = guessedInfinitive(lbHidden1[i]);
+            // (A regular guess naming the same verb is that verb, as the
+            // engine knows it, where a regular verb has its form too: it
+            // comes first among the guesses where no shorter one holds the
+            // word and its form's ending takes more letters of the word
+            // than that of any other: teindre for "teindrais" (teind|rais)
+            // before a "teindrer" (teindr|ais), whose imperfect it is;
+            // tumefare for "tumefaccio"; or as many, and the other guesses
+            // are not of the class new verbs join: (de)ducir for "deducido"
+            // before a "deducer". A guess of that class stays beside it:
+            // abalizar for "abalizem" beside the abalizer of dizer's family;
+            // and a verb of that class is one of a class of spellings:
+            // humedeçar for "humedeças" stays beside humedecer; and a guess
+            // in an end of the verbs the language makes anew comes first:
+            // sculacciare for "sculaccio", not a "sculacere" of piacere's
+            // family.)
+            // (A verb named by a list or the verb file stays as it is.)
+            const auto same = endingOnly.contains(lbHidden1[i]) ? regularKey.constFind(verb) : regularKey.cend();
+            const bool fewest = *at == fewestBefore && !(listedOnes && givesWay.contains(lbHidden1[i]));
+            // (One the engine knows by its ending alone needs every guess
+            // to be longer: imergir for "imergi-los-ei" before an imerger
+            // of the -ger verbs' spelling.)
+            const bool shortestGuess = shortest < 0 || shortest >= verb.size();
+            if (fewest && same == regularKey.cend() && shortestGuess &&
+                !(shortest == verb.size() && endingOnly.contains(lbHidden1[i])) &&
+                !(newVerb && givesWay.contains(lbHidden1[i])))
+                continue;
+            const QStringView newClass(spelling.newVerbClass);
+            if (fewest && same != regularKey.cend() && shortestGuess && !newVerb && !(newClass.size() && verb.endsWith(newClass))) {
+                const int ending = m_guessEnding.value(*same, 0);
+                bool ahead = true;
+                for (auto other = regularKey.cbegin(); other != regularKey.cend(); ++other) {
+                    const int e = m_guessEnding.value(*other, 0);
+                    if (*other != *same && (e > ending || (e == ending && (newClass.isEmpty() || other.key().endsWith(newClass)))))
+                        ahead = false;
+                }
+                if (ahead) m_guessRank.insert(*same, -1);
+            }
             lbHidden1Unmatched[i] = *at;
-            hits.knownKeys.remove(lineKey(lbHidden1[i]));
-            hits.builtOnKeys.remove(lineKey(lbHidden1[i]));
+            hits.knownKeys.remove(key);
+            hits.builtOnKeys.remove(key);
         }
     }
     if (m_settings.showBest) {
@@ -1343,7 +1443,7 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
         for (const QString& line : std::as_const(lbHidden1)) {
             const QString key = lineKey(line);
             if (!key.startsWith(particle) || hits.knownKeys.contains(key)) continue;
-            if (isKnown(key.mid(particle.size()))) hits.knownKeys.insert(key);
+            if (isKnown(key.mid(particle.size())) || knownCompound(key.mid(particle.size()))) hits.knownKeys.insert(key);
         }
         // (A German verb in ge-, gehören for "gehört", stands beside the
         // verb the participle prefix comes off, hören, and does not put it
