@@ -499,7 +499,10 @@ TEST_F(InfinitiveSearch, TheLikeliestGuessOfAnyLanguageComesFirst)
         // A stem has a vowel: no gerund of a "prer", no Dutch "pen" of a "p".
         {u"prendo", true, lgPor, {u"Verb: PRENDAR", u"Verb: PRENDER", u"Verb: PRENDIR"}},
         {u"pen", true, All, {u"Verb: PENNEN", u"Verb: TO PEN"}},
-        {u"riboccassero", true, All, {u"Verb: RIBOCCARE", u"Verb: (RIBOCCASS)ESSE"}},
+        // (A listed verb's form behind letters that name no verb comes
+        // after the guesses that take the whole word.)
+        {u"riboccassero", true, All, {u"Verb: RIBOCCARE"}},
+        {u"réalise", true, All, {u"Verb: RÉALISER"}},   // not an Italian (réali)guere
         {u"estabilizara", false, lgSpa,
          {u"Verb: ESTABILIZAR", u"Verb: ESTABILIZARAR", u"Verb: ESTABILIZARER", u"Verb: ESTABILIZARIR"}},
         {u"estabilizara", true, All, {u"Verb: ESTABILIZAR", u"Verb: ESTABILIZAR"}},
@@ -515,7 +518,8 @@ TEST_F(InfinitiveSearch, TheLikeliestGuessOfAnyLanguageComesFirst)
         {u"werkte", true, All, {u"Verb: WERKEN"}},
         {u"praat", true, All, {u"Verb: PRATEN"}},
         {u"blub", true, All, {u"Verb: BLUBBEN", u"Verb: TO BLUB"}},
-        {u"contiene", true, All, {u"Verb: (CON)TENER"}},
+        // (contiene is Italian contenere's as well as Spanish contener's.)
+        {u"contiene", true, All, {u"Verb: (CON)TENERE", u"Verb: (CON)TENER"}},
         {u"detuvo", true, All, {u"Verb: (DE)TENER"}},
         {u"abest", true, All, {u"Verb: ABESSE"}},
         {u"gebleven", true, All, {u"Verb: BLIJVEN"}},
@@ -551,12 +555,11 @@ TEST_F(InfinitiveSearch, VerbsTheEngineKnowsComeBeforeGuesses)
     ASSERT_TRUE(readTextLines(TestEnv::shippedDataDir() + QStringLiteral("/flexoro_verbs.ini"), lines).ok());
     const std::array<QStringList, LanguageCount> fileVerbs = verbFileInfinitives(lines);
     const std::vector<VerbLinesCase> cases = {
-        {u"contiene", false, {u"Verb: (CON)TENER"}},             // Spanish contener, after tener
+        {u"contiene", false, {u"Verb: (CON)TENERE", u"Verb: (CON)TENER"}},   // contenere, contener: after tenere, tener
         {u"detuvo", false, {u"Verb: (DE)TENER"}},
         {u"obtuvo", true, {u"Verb: OBTENER"}},                   // a verb of the verb file
-        // (Spanish tener is a verb of the lists; Italian tenere only of the
-        // verb file, which names no verb behind letters that are no prefix.)
-        {u"mantiene", true, {u"Verb: (MAN)TENER"}},
+        // (Italian mantenere goes after tenere, Spanish mantener after tener.)
+        {u"mantiene", true, {u"Verb: (MAN)TENERE", u"Verb: (MAN)TENER"}},
         {u"deshizo", true, {u"Verb: (DES)HACER"}},
         // German ge-: the verb after the listed one stands beside the verb
         // the participle prefix comes off (gefällt: gefallen, fällen).
@@ -696,9 +699,9 @@ TEST_F(InfinitiveSearch, AsTheWindowSearchesCompoundsGuessesAndInfinitives)
         // ... look-alikes.
         {u"lit", lgFra, false, {u"Verb: LIRE"}},
         {u"contiene", lgSpa, false, {u"Verb: CONTENER"}},   // of the verb file
-        // (poner is a verb of the verb file alone: behind com, which is no
-        // prefix of the engine's, the regular guess names the compound.)
-        {u"compongo", lgSpa, false, {u"Verb: COMPONER"}},
+        // (The engine conjugates componer after poner, behind com, which
+        // is no prefix of the engine's.)
+        {u"compongo", lgSpa, false, {u"Verb: (COM)PONER"}},
         {u"mantiene", lgSpa, false, {u"Verb: (MAN)TENER"}},
         {u"affouragerions", lgFra, false, {u"Verb: AFFOURAGER"}},
         {u"parlons", lgFra, false, {u"Verb: PARLER"}},
@@ -715,6 +718,48 @@ TEST_F(InfinitiveSearch, AsTheWindowSearchesCompoundsGuessesAndInfinitives)
         {u"digitalisieren", lgGer, false, {u"Verb: DIGITALISIEREN"}},
         {u"parler", lgFra, false, {u"Verb: PARLER"}},
         {u"faire", lgFra, false, {u"Verb: FAIRE"}},
+        // A verb the engine conjugates after a family it knows by its
+        // ending, behind letters that are no prefix of the engine's, names
+        // itself: the family's forms are the verb's.
+        {u"mantiene", lgIta, false, {u"Verb: (MAN)TENERE"}},
+        {u"intrattengo", lgIta, false, {u"Verb: (INTRAT)TENERE"}},
+        {u"compongo", lgIta, false, {u"Verb: (COM)PORRE"}},
+        {u"componiamo", lgIta, false, {u"Verb: (COM)PORRE"}},
+        {u"esponi", lgIta, false, {u"Verb: (ES)PORRE"}},
+        {u"deponi", lgIta, false, {u"Verb: (DE)PORRE"}},
+        {u"dispongo", lgIta, false, {u"Verb: (DIS)PORRE"}},
+        {u"bendices", lgSpa, false, {u"Verb: (BEN)DECIR"}},
+        {u"rendormons", lgFra, false, {u"Verb: (REN)DORMIR"}},
+        // ... and where a regular verb has the form too, the guess of that
+        // verb comes first: teindre, whose conditional "teindrais" is, not
+        // a "teindrer", whose imperfect it would be.
+        {u"teindrais", lgFra, false, {u"Verb: TEINDRE"}},
+        {u"assaillirais", lgFra, false, {u"Verb: ASSAILLIR"}},
+        {u"deducido", lgSpa, false, {u"Verb: (DEDUC)IR"}},
+        {u"attingerai", lgIta, false, {u"Verb: ATTINGERE"}},
+        {u"fingerai", lgIta, false, {u"Verb: FINGERE"}},
+        // ... look-alikes: a guess in an end of the verbs a language makes
+        // anew, or of its spellings, or a class new verbs join.
+        {u"sculaccio", lgIta, false, {u"Verb: SCULACCIARE"}},
+        {u"alloggerò", lgIta, false, {u"Verb: ALLOGGIARE"}},
+        {u"mangerà", lgIta, false, {u"Verb: MANGIARE"}},
+        {u"linceremo", lgIta, false, {u"Verb: LINCIARE"}},
+        {u"transigetti", lgIta, false, {u"Verb: TRANSIGERE"}},
+        {u"cerchi", lgIta, false, {u"Verb: CERCARE"}},
+        {u"realiza", lgSpa, false, {u"Verb: REALIZAR"}},
+        {u"abalizem", lgPor, false, {u"Verb: ABALIZAR"}},
+        {u"désirais", lgFra, false, {u"Verb: DÉSIRER"}},
+        {u"ségrège", lgFra, false, {u"Verb: SÉGRÉGER"}},
+        // A form with a pronoun written onto it is a verb of the class new
+        // verbs join before it is another class's infinitive and a pronoun:
+        // enferme is enfermar's, not an "enfer" + me.
+        {u"enferme", lgSpa, false, {u"Verb: ENFERMAR"}},
+        {u"estabilízalo", lgSpa, false, {u"Verb: ESTABILIZAR"}},
+        // With every language ticked, a guess in an end of the verbs a
+        // language makes anew comes before another language's guess alike.
+        {u"localise", lgLat, true, {u"Verb: LOCALISER"}},
+        {u"symbolise", lgLat, true, {u"Verb: SYMBOLISER"}},
+        {u"réalise", lgLat, true, {u"Verb: RÉALISER"}},
         // -ier verbs.
         {u"subsidie", lgFra, false, {u"Verb: SUBSIDIER"}},
         {u"t\u00e9l\u00e9copie", lgFra, false, {u"Verb: T\u00c9L\u00c9COPIER"}},
@@ -1723,9 +1768,11 @@ TEST_F(InfinitiveSearch, AFormOfAnUnknownRegularVerbNamesItFirst)
         // and the gerund of a "desprer"; Dutch herreken: herrekenen, and a
         // "herreken"; English aneled: anele or anel); and a shorter verb's
         // form with a pronoun written onto it (Spanish desarme: desarmar,
-        // and desar + me, as estabilizarme is estabilizar + me).
+        // and desar + me, as estabilizarme is estabilizar + me); Italian
+        // rimangi: rimangiare, and a rimangere, the verbs in -ngere being
+        // six times as many as those in -ngiare (attingerai: attingere).
         EXPECT_GE(regularVerbs, 180);
-        const int left = lang == lgSpa ? 10 : lang == lgPor ? 5 : lang == lgDut ? 2 : lang == lgEng ? 1 : 0;
+        const int left = lang == lgSpa ? 10 : lang == lgPor ? 5 : lang == lgDut ? 2 : lang == lgEng ? 1 : lang == lgIta ? 2 : 0;
         EXPECT_LE(wrong, left) << examples.toStdString();
     }
 }

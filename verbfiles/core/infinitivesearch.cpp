@@ -770,7 +770,11 @@ void TInfinitiveSearch::rankAttachedGuesses(TLanguage lang)
     // afonder, afondan + te); among themselves as the guesses of a word.
     // (Spanish: a guess of the word as it is that writes a stress mark,
     // carménar of carménase, writes the mark the pronoun brought.)
+    // (Nor where the best of them is no verb of the class new verbs join
+    // and the best guess of the word as it is is one: enfermar for
+    // "enferme", not an "enfer" + me.)
     const bool marks = languageDescription(lang).search.attached.stressMarkMoves;
+    const QStringView newClass(languageDescription(lang).search.guess.newVerbClass);
     auto best = [&](const QHash<QString, int>& ranks) {
         std::pair<int, qsizetype> b(-1, -1);
         for (auto it = ranks.cbegin(); it != ranks.cend(); ++it)
@@ -779,11 +783,19 @@ void TInfinitiveSearch::rankAttachedGuesses(TLanguage lang)
                 b = {it.value(), it.key().size()};
         return b;
     };
+    // Whether a guess as good as the best is one of the class new verbs join.
+    auto bestOfNewClass = [&](const QHash<QString, int>& ranks, std::pair<int, qsizetype> b) {
+        for (auto it = ranks.cbegin(); it != ranks.cend(); ++it)
+            if (std::pair<int, qsizetype>(it.value(), it.key().size()) == b && it.key().endsWith(newClass)) return true;
+        return false;
+    };
     const auto plain = best(m_guessRank);
     const auto attached = best(m_attachedRank);
+    const bool plainNew = !newClass.isEmpty() && plain.first >= 0 && bestOfNewClass(m_guessRank, plain);
+    const bool attachedOld = !newClass.isEmpty() && attached.first >= 0 && !bestOfNewClass(m_attachedRank, attached);
     // (The ranks stay 0 or more: those of the guesses that go after are
     // raised.)
-    const bool before = attached.first >= 0 && (plain.first < 0 || attached.second < plain.second);
+    const bool before = attached.first >= 0 && (plain.first < 0 || attached.second < plain.second) && !(plainNew && attachedOld);
     if (before)
         for (auto it = m_guessRank.begin(); it != m_guessRank.end(); ++it) it.value() += 2;
     for (auto it = m_attachedRank.cbegin(); it != m_attachedRank.cend(); ++it)
@@ -1110,9 +1122,20 @@ QStringList TInfinitiveSearch::procWriteResults()
         const QString key = lineKey(lbHidden1.front());
         constexpr std::pair<int, int> Listed(1000, 0);
         if (m_knownKeys.contains(key)) m_blockScore = Listed;
-        else if (key.startsWith(QLatin1Char('R'))) m_blockScore = {m_guessEnding.value(key, 0), 0};
+        else if (key.startsWith(QLatin1Char('R'))) {
+            // (Of guesses alike, one in an end of the verbs the language
+            // makes anew comes first: localiser before a German "localisen"
+            // for "localise".)
+            const QString verb = guessedInfinitive(key);
+            const bool newVerb = endsInAny(verb, languageDescription(m_writing).search.guess.newVerbEnds) &&
+                                 m_typed.startsWith(stemOf(m_writing, verb));
+            m_blockScore = {m_guessEnding.value(key, 0), newVerb ? 1 : 0};
+        }
         else if (m_vowelGuessKeys.contains(key)) m_blockScore = {0, 0};
-        else m_blockScore = fewest <= 0 ? Listed : std::pair<int, int>(m_guessEnding.value(key, 0), -fewest);
+        // (A form of a listed verb behind letters of the word that name no
+        // verb, (réali)guere for "réalise", comes after every guess that
+        // takes the whole word.)
+        else m_blockScore = fewest <= 0 ? Listed : std::pair<int, int>(-1, m_guessEnding.value(key, 0) - fewest);
     }
     QString previous;
     bool regularHeading = false, irregularHeading = false;
@@ -1190,13 +1213,6 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
         if (!knownRead) known = knownVerbs(lang, m_settings.fileVerbs[lang]);
         knownRead = true;
         return known.contains(verb);
-    };
-    // ... or one of the engine's compound prefixes before one of them
-    // (rimangiare: ri + mangiare).
-    auto knownCompound = [&](const QString& verb) {
-        for (const QString& prefix : compoundPrefixes(lang))
-            if (verb.size() > prefix.size() && verb.startsWith(prefix) && isKnown(verb.mid(prefix.size()))) return true;
-        return false;
     };
     // ... those of the lists alone.
     QSet<QString> listedVerbs;
@@ -1443,7 +1459,7 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
         for (const QString& line : std::as_const(lbHidden1)) {
             const QString key = lineKey(line);
             if (!key.startsWith(particle) || hits.knownKeys.contains(key)) continue;
-            if (isKnown(key.mid(particle.size())) || knownCompound(key.mid(particle.size()))) hits.knownKeys.insert(key);
+            if (isKnown(key.mid(particle.size()))) hits.knownKeys.insert(key);
         }
         // (A German verb in ge-, gehören for "gehört", stands beside the
         // verb the participle prefix comes off, hören, and does not put it
@@ -1512,6 +1528,8 @@ bool TInfinitiveSearch::writeLanguage(const LanguageHits& hits, const QString& w
     lbHidden1 = hits.exact;
     lbHidden1Unmatched = hits.unmatched;
     lbHidden2 = hits.similar;
+    m_writing = hits.lang;
+    m_typed = word;
     m_knownKeys = hits.knownKeys;
     m_guessRank = hits.guessRank;
     m_guessEnding = hits.guessEnding;

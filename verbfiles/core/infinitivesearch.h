@@ -127,6 +127,7 @@ private:
     bool m_listMatch = false;   // in the language under way
     bool m_otherVerbsForm = false;
     QString m_typed;            // the word searched
+    TLanguage m_writing = lgGer; // the language whose block is being written
     bool m_guessing = false;    // the Dutch vowel guess is running
     QSet<QString> m_knownKeys;  // of the language being written
     QSet<QString> m_knownVerbs; // the infinitives of its known verbs' group
