@@ -730,6 +730,13 @@ TEST_F(InfinitiveSearch, AsTheWindowSearchesCompoundsGuessesAndInfinitives)
         {u"dispongo", lgIta, false, {u"Verb: (DIS)PORRE"}},
         {u"bendices", lgSpa, false, {u"Verb: (BEN)DECIR"}},
         {u"rendormons", lgFra, false, {u"Verb: (REN)DORMIR"}},
+        // (A compound of pôr is written without the accent.)
+        {u"compõe", lgPor, false, {u"Verb: (COM)POR"}},
+        {u"depropunha", lgPor, false, {u"Verb: (DEPRO)POR"}},
+        {u"põe", lgPor, false, {u"Verb: PÔR"}},
+        // (A prefix and a known verb come first: (co)reverdecer, not a
+        // (corever)decir.)
+        {u"coreverdecimos", lgSpa, false, {u"Verb: (CO)REVERDECER"}},
         // ... and where a regular verb has the form too, the guess of that
         // verb comes first: teindre, whose conditional "teindrais" is, not
         // a "teindrer", whose imperfect it would be.

@@ -1223,6 +1223,7 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
         return listedVerbs.contains(verb);
     };
     QHash<QString, int> builtOnUnmatched;
+    bool prefixCompound = false;   // a compound of a prefix and a verb the program knows has the word as a form
     QSet<QString> givesWay;   // lines of builtOnUnmatched a guess of a new verb's end puts aside
     QSet<QString> endingOnly; // ... of them, those on a family the engine knows by its ending alone
     if (m_settings.showBest) {
@@ -1271,6 +1272,7 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
             // word is a form of, whatever the guesses of its letters.
             if (compoundPrefixes(lang).contains(QStringView(word).left(lbHidden1Unmatched[i])) && (model || isKnown(listed))) {
                 lbHidden1Unmatched[i] = 0;
+                prefixCompound = true;
                 hits.knownKeys.insert(key);
                 continue;
             }
@@ -1424,7 +1426,9 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
             // family.)
             // (A verb named by a list or the verb file stays as it is.)
             const auto same = endingOnly.contains(lbHidden1[i]) ? regularKey.constFind(verb) : regularKey.cend();
-            const bool fewest = *at == fewestBefore && !(listedOnes && givesWay.contains(lbHidden1[i]));
+            // (None stands beside a compound of a prefix and a known verb:
+            // (co)reverdecer, not a (corever)decir, for "coreverdecimos".)
+            const bool fewest = *at == fewestBefore && !(listedOnes && givesWay.contains(lbHidden1[i])) && !prefixCompound;
             // (One the engine knows by its ending alone needs every guess
             // to be longer: imergir for "imergi-los-ei" before an imerger
             // of the -ger verbs' spelling.)
@@ -1552,14 +1556,17 @@ bool TInfinitiveSearch::writeLanguage(const LanguageHits& hits, const QString& w
         // A list entry written without its accent (the Portuguese ending
         // "por") stands beside the verb written with it (pôr): the verb is
         // the one that is written. (A guess with a mark is no verb written:
-        // carménar, made of the letters of carménase, leaves carmenar.)
+        // carménar, made of the letters of carménase, leaves carmenar.) Its
+        // compounds are written without it, as the ending has them
+        // (propor, (despro)por).
         QStringList verbs;
         for (const QString& line : lbHidden1)
             if (!line.startsWith(QLatin1Char('R'))) verbs << hitVerb(line);
         removeHitsWhere([&](qsizetype i) {
             const QString verb = hitVerb(lbHidden1[i]);
+            const bool compound = verb.contains(QLatin1Char('('));
             return std::any_of(verbs.begin(), verbs.end(), [&](const QString& other) {
-                return other != verb && funcRemoveAccents(other) == verb;
+                return other != verb && (compound ? funcRemoveAccents(verb) == other : funcRemoveAccents(other) == verb);
             });
         });
     }
