@@ -515,13 +515,15 @@ TGuessSpelling guessSpelling(TLanguage lang)
     // (The è of a stem before a silent e: déprotège: déprotéger, achète:
     // acheter; no infinitive writes it.)
     // (No regular verb ends in a consonant and -uir: introduis is
-    // introduire's; none in -eer, which French writes -éer: debrayeer is
-    // Dutch. A verb the program does not know is likeliest one of
+    // introduire's; nor in -duiser, -truiser or -cuiser, the -uire verbs'
+    // forms: introduisons, construisait, cuisez; but puiser, aiguiser; nor
+    // in -quérer: acquérons is acquérir's, as préférer writes -érer; none
+    // in -eer, which French writes -éer: debrayeer is Dutch. A verb the program does not know is likeliest one of
     // the -er class new verbs join, the -ir and -re verbs being the lists':
     // subsidie is subsidier's present before a "subsidir"'s participle.)
     case lgFra:
         return {{{u"\u00e7", u"c"}, {u"ge", u"g"}, {u"\u00e8#", u"\u00e9#"}, {u"\u00e8#", u"e#"}},
-                {u"\u00e7er", u"\u00e8#er", u"\u00e8##er", u"#uir", u"eer"},
+                {u"\u00e7er", u"\u00e8#er", u"\u00e8##er", u"#uir", u"duiser", u"truiser", u"cuiser", u"qu\u00e9rer", u"eer"},
                 {u"er"},
                 {}};
     // (A verb in -ciare or -giare writes its future and conditional as one in

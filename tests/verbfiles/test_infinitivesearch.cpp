@@ -729,14 +729,53 @@ TEST_F(InfinitiveSearch, AsTheWindowSearchesCompoundsGuessesAndInfinitives)
         {u"deponi", lgIta, false, {u"Verb: (DE)PORRE"}},
         {u"dispongo", lgIta, false, {u"Verb: (DIS)PORRE"}},
         {u"bendices", lgSpa, false, {u"Verb: (BEN)DECIR"}},
-        {u"rendormons", lgFra, false, {u"Verb: (REN)DORMIR"}},
+        // (rendormir is r + endormir, a verb of the verb file.)
+        {u"rendormons", lgFra, false, {u"Verb: (R)ENDORMIR"}},
         // (A compound of pôr is written without the accent.)
         {u"compõe", lgPor, false, {u"Verb: (COM)POR"}},
-        {u"depropunha", lgPor, false, {u"Verb: (DEPRO)POR"}},
+        {u"depropunha", lgPor, false, {u"Verb: (DE)PROPOR"}},   // de + propor, of the verb file
         {u"põe", lgPor, false, {u"Verb: PÔR"}},
         // (A prefix and a known verb come first: (co)reverdecer, not a
         // (corever)decir.)
         {u"coreverdecimos", lgSpa, false, {u"Verb: (CO)REVERDECER"}},
+        // A prefix before a verb of the verb file the engine conjugates after
+        // a family makes a compound of that verb (conduire, tenir, raccogliere
+        // are such verbs), every form of it.
+        {u"reconduisons", lgFra, false, {u"Verb: (RE)CONDUIRE"}},
+        {u"reconduis", lgFra, false, {u"Verb: (RE)CONDUIRE"}},
+        {u"retiennent", lgFra, false, {u"Verb: (RE)TENIR"}},
+        {u"retiendrais", lgFra, false, {u"Verb: (RE)TENIR"}},
+        {u"recomprenions", lgFra, false, {u"Verb: (RE)COMPRENDRE"}},
+        {u"reconquiers", lgFra, false, {u"Verb: (RE)CONQUÉRIR"}},
+        {u"ridistrussi", lgIta, false, {u"Verb: (RI)DISTRUGGERE"}},
+        {u"riaccesi", lgIta, false, {u"Verb: (RI)ACCENDERE"}},
+        {u"riproduco", lgIta, false, {u"Verb: (RI)PRODURRE"}},
+        {u"reconduje", lgSpa, false, {u"Verb: (RE)CONDUCIR"}},
+        {u"reconduzo", lgPor, false, {u"Verb: (RE)CONDUZIR"}},
+        // ... a family behind any letters, its forms whatever their start
+        // (abstiennent), and one whose own verb has no forms (quérir).
+        {u"abstiennent", lgFra, false, {u"Verb: (ABST)ENIR"}},
+        {u"acquiers", lgFra, false, {u"Verb: (AC)QUÉRIR"}},
+        {u"acquérons", lgFra, false, {u"Verb: ACQUÉRIR"}},
+        {u"requiert", lgFra, false, {u"Verb: (RE)QUÉRIR"}},
+        {u"introduisons", lgFra, false, {u"Verb: (INTROD)UIRE"}},
+        {u"séduisons", lgFra, false, {u"Verb: (SÉD)UIRE"}},
+        {u"cuisez", lgFra, false, {u"Verb: (C)UIRE"}},
+        // ... look-alikes: a verb of its own in -uiser, -érer; a form a
+        // regular guess of a class of spellings holds names no compound
+        // of it (seducano is sedurre's, not an s + educare's); a verb that
+        // begins otherwise than the family's forms (rabesco).
+        {u"puisons", lgFra, false, {u"Verb: PUISER"}},
+        {u"épuisez", lgFra, false, {u"Verb: ÉPUISER"}},
+        {u"aiguisons", lgFra, false, {u"Verb: AIGUISER"}},
+        {u"préférons", lgFra, false, {u"Verb: PRÉFÉRER"}},
+        {u"seducano", lgIta, false, {u"Verb: (SE)DURRE"}},
+        {u"rabesco", lgIta, false, {u"Verb: RABESCARE"}},
+        // A guess that is a prefix and a known verb comes before another:
+        // rimangi is ri + mangiare's, not a "rimangere"'s; attingi stays.
+        {u"rimangi", lgIta, false, {u"Verb: RIMANGIARE"}},
+        {u"rimangerebbero", lgIta, false, {u"Verb: RIMANGIARE"}},
+        {u"attingi", lgIta, false, {u"Verb: ATTINGERE"}},
         // ... and where a regular verb has the form too, the guess of that
         // verb comes first: teindre, whose conditional "teindrais" is, not
         // a "teindrer", whose imperfect it would be.
@@ -767,6 +806,15 @@ TEST_F(InfinitiveSearch, AsTheWindowSearchesCompoundsGuessesAndInfinitives)
         {u"localise", lgLat, true, {u"Verb: LOCALISER"}},
         {u"symbolise", lgLat, true, {u"Verb: SYMBOLISER"}},
         {u"réalise", lgLat, true, {u"Verb: RÉALISER"}},
+        // ... and a family the engine knows by its ending comes before the
+        // guesses of other languages: introduis and introduit are
+        // introduire's, not a Portuguese "introduir"'s or a Latin
+        // "introduire"'s; of two such, the one whose form takes more of the
+        // word: (ab)durre's abdusse before a French (abd)aire.
+        {u"introduis", lgLat, true, {u"Verb: (INTROD)UIRE"}},
+        {u"introduit", lgLat, true, {u"Verb: (INTROD)UIRE"}},
+        {u"abdusse", lgLat, true, {u"Verb: (AB)DURRE"}},
+        {u"attesero", lgLat, true, {u"Verb: (ATT)ENDERE"}},
         // -ier verbs.
         {u"subsidie", lgFra, false, {u"Verb: SUBSIDIER"}},
         {u"t\u00e9l\u00e9copie", lgFra, false, {u"Verb: T\u00c9L\u00c9COPIER"}},

@@ -324,6 +324,24 @@ QString guessedInfinitive(const QString& line)
     return verb;
 }
 
+// The key of a verb behind letters of the word ("I_(recond)uire") as that of
+// a compound of a prefix and a verb isKnown names ("I_(re)conduire"), with
+// the longest such prefix; an empty string where there is none.
+QString prefixAndKnownVerb(TLanguage lang, const QString& key, const std::function<bool(const QString&)>& isKnown)
+{
+    const qsizetype open = key.indexOf(QLatin1Char('('));
+    const qsizetype close = open < 0 ? -1 : key.indexOf(QLatin1Char(')'), open + 1);
+    if (close < 0) return {};
+    const QString letters = key.mid(open + 1, close - open - 1);
+    const QString listed = key.mid(close + 1);
+    QString prefix;
+    for (const QString& p : compoundPrefixes(lang))
+        if (p.size() < letters.size() && p.size() > prefix.size() && letters.startsWith(p) && isKnown(letters.mid(p.size()) + listed))
+            prefix = p;
+    if (prefix.isEmpty()) return {};
+    return key.left(open + 1) + prefix + QLatin1Char(')') + letters.mid(prefix.size()) + listed;
+}
+
 QString stars(int n) { return QString(n, QLatin1Char('*')); }
 
 // An infinitive without its longest infinitive ending (symboliser:
@@ -624,6 +642,20 @@ struct TInfinitiveSearch::PassState {
     bool found = false;
 };
 
+QString TInfinitiveSearch::prefixedKnownVerb(TLanguage lang, const QString& candidate)
+{
+    // (The verb file's verbs that no list of the language's families names.)
+    std::optional<QSet<QString>>& known = m_knownOfLanguage[size_t(lang)];
+    if (!known) {
+        const QStringList& file = m_settings.fileVerbs[lang];
+        known = QSet<QString>(file.begin(), file.end()).subtract(knownVerbs(lang, {}));
+    }
+    for (const QString& p : compoundPrefixes(lang))
+        if (p.size() < candidate.size() && candidate.startsWith(p) && known->contains(candidate.mid(p.size())))
+            return candidate.mid(p.size());
+    return {};
+}
+
 bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending, const QString& word, bool masculine)
 {
     bool found = false;
@@ -687,8 +719,12 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
         const bool irregular = result.strong || result.irregular ||
                                (result.irregularModel != QLatin1String("-") && !result.irregularModel.startsWith(QLatin1Char('~')));
         if (m_attached != Attached::None && irregular) return;
-        // A guess with an end the language prefers comes before a shorter one.
-        const int rank = endsInAny(candidate, spelling.preferredEnds) ? 0 : 1;
+        // A guess with an end the language prefers comes before a shorter
+        // one, as does a compound of a prefix and a regular verb of the verb
+        // file (rimangi: rimangiare, ri + mangiare, before a "rimangere"; not
+        // contraprover, prover being one of ver's family on the lists, before
+        // contraprovar for "contraprovas").
+        const int rank = endsInAny(candidate, spelling.preferredEnds) || (!irregular && !prefixedKnownVerb(lang, candidate).isEmpty()) ? 0 : 1;
         const QString key = keyStart + candidate;
         if (m_attached != Attached::None && candidate == word) {
             found = true;
@@ -839,6 +875,26 @@ bool TInfinitiveSearch::searchOneVerb(TLanguage lang, const QString& verb, bool 
     const Cells& cells = d.search.irregularCells;
     const FormCut how = formCut(lang);
     const QString& word = state.word;
+    // A family whose own verb lives on in its infinitive alone (quérir) has
+    // its forms in its compounds: those of one, less the prefix (acquiers:
+    // quiers).
+    QString lead;
+    auto hasForms = [&] {
+        for (const Cell& cell : cells)
+            for (int p = 0; p < PersonCount; ++p) {
+                const QString form = funcGetForm(lang, cell.mode, cell.tense, p);
+                if (!form.isEmpty() && form != QLatin1String("-")) return true;
+            }
+        return false;
+    };
+    if (!hasForms()) {
+        for (const QString& prefix : compoundPrefixes(lang))
+            if (funcConjugate(lang, prefix + verb, vcActive, false, false, masculine) && hasForms()) {
+                lead = prefix;
+                break;
+            }
+        if (lead.isEmpty()) return false;
+    }
     bool found = false;
     auto keyFor = [&](QStringView part) {
         QString key = QStringLiteral("I_") + QString::fromUtf8(d.infinitiveParticle);
@@ -857,7 +913,8 @@ bool TInfinitiveSearch::searchOneVerb(TLanguage lang, const QString& verb, bool 
     for (const Cell& cell : cells) {
         for (int p = 0; p < PersonCount; ++p) {
             if ((lang == lgDut && state.found && p != 0) || infinitivePhrase(lang, cell, p)) continue;
-            const QString form = funcGetForm(lang, cell.mode, cell.tense, p);
+            QString form = funcGetForm(lang, cell.mode, cell.tense, p);
+            if (!lead.isEmpty()) form = form.startsWith(lead) ? form.mid(lead.size()) : QString();
             const FormParts part = cutForm(how, form);
             QStringView match;
             if (endsAtLast(part.first, word)) match = part.first;
@@ -1121,7 +1178,13 @@ QStringList TInfinitiveSearch::procWriteResults()
     if (!lbHidden1.isEmpty() && !lineKey(lbHidden1.front()).contains(uiTexts().SimilarVerb)) {
         const QString key = lineKey(lbHidden1.front());
         constexpr std::pair<int, int> Listed(1000, 0);
-        if (m_knownKeys.contains(key)) m_blockScore = Listed;
+        // (A verb the engine builds on a listed one behind letters of the
+        // word comes after the verbs the lists know and before every guess,
+        // by the letters its form takes: (ab)durre for "abdusse" before a
+        // French (abd)aire, (att)endere for "attesero" before a Latin
+        // (attes)esse.)
+        if (m_knownKeys.contains(key) && m_builtOnLetters.contains(key)) m_blockScore = {Listed.first - 1, m_builtOnLetters.value(key)};
+        else if (m_knownKeys.contains(key)) m_blockScore = Listed;
         else if (key.startsWith(QLatin1Char('R'))) {
             // (Of guesses alike, one in an end of the verbs the language
             // makes anew comes first: localiser before a German "localisen"
@@ -1224,6 +1287,7 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
     };
     QHash<QString, int> builtOnUnmatched;
     bool prefixCompound = false;   // a compound of a prefix and a verb the program knows has the word as a form
+    QSet<QString> splitCompounds;  // ... of a prefix and a known verb the engine conjugates after a listed one
     QSet<QString> givesWay;   // lines of builtOnUnmatched a guess of a new verb's end puts aside
     QSet<QString> endingOnly; // ... of them, those on a family the engine knows by its ending alone
     if (m_settings.showBest) {
@@ -1261,21 +1325,37 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
             const QString key = lineKey(lbHidden1[i]);
             const QString listed = key.mid(key.lastIndexOf(QLatin1Char(')')) + 1);
             if (!at->second || wholeWordListed) continue;
+            const bool model = std::find(models, models + modelCount, listed) != models + modelCount;
             // (The word shows the listed verb's start after the letters
             // before it: (con)tener for contiene, (de)tener for detuvo; not a
             // "rabuscire" for rabesco, whose esco begins otherwise than
-            // uscire, nor an "(e)ir" for eva.)
-            if (!QStringView(word).mid(lbHidden1Unmatched[i]).startsWith(QStringView(listed).left(1))) continue;
-            const bool model = std::find(models, models + modelCount, listed) != models + modelCount;
+            // uscire, nor an "(e)ir" for eva. The forms of a row of an ending
+            // that is no verb are its family's, whatever their start:
+            // (abst)enir for "abstiennent".)
+            const bool familyEnding = endingRow(listed) && !model && !isKnown(listed);
+            const bool shown = familyEnding || QStringView(word).mid(lbHidden1Unmatched[i]).startsWith(QStringView(listed).left(1));
             // A prefix the engine takes off its compounds before a verb it
             // knows (re|lit, ri|avevi: relire, riavere) makes a compound the
             // word is a form of, whatever the guesses of its letters.
-            if (compoundPrefixes(lang).contains(QStringView(word).left(lbHidden1Unmatched[i])) && (model || isKnown(listed))) {
+            if (shown && compoundPrefixes(lang).contains(QStringView(word).left(lbHidden1Unmatched[i])) && (model || isKnown(listed))) {
                 lbHidden1Unmatched[i] = 0;
                 prefixCompound = true;
                 hits.knownKeys.insert(key);
                 continue;
             }
+            // So does one before a known verb the engine conjugates after the
+            // listed one, and the compound is named so: (re)conduire for
+            // "reconduisons", conduire being one of the -uire verbs,
+            // (re)tenir for "retiennent".
+            const QString compound = prefixAndKnownVerb(lang, key, isKnown);
+            if (!compound.isEmpty()) {
+                lbHidden1[i] = compound + lbHidden1[i].mid(key.size());
+                lbHidden1Unmatched[i] = 0;
+                splitCompounds.insert(compound);
+                hits.knownKeys.insert(compound);
+                continue;
+            }
+            if (!shown) continue;
             // Behind other letters the verb is known where the lists or the
             // models name the listed verb, or the engine conjugates its
             // compounds after the listed one as a family of its own (man|tiene,
@@ -1298,6 +1378,8 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
                 lbHidden1Unmatched[i] = 0;
                 hits.knownKeys.insert(key);
                 hits.builtOnKeys.insert(key);
+                hits.builtOnLetters.insert(key, int(word.size()) - builtOnUnmatched.value(lbHidden1[i]));
+                if (familyEnding) hits.familyKeys.insert(key);
             }
         }
         if (lbHidden1.isEmpty() && lbHidden2.isEmpty()) found = false;
@@ -1371,6 +1453,23 @@ TInfinitiveSearch::LanguageHits TInfinitiveSearch::searchLanguage(TLanguage lang
         }
         lbHidden1 = lines + guessed;
         lbHidden1Unmatched = unmatched + guessedUnmatched;
+    }
+    if (!splitCompounds.isEmpty()) {
+        // Where a regular guess names the same compound, its verb is one of
+        // a class of spellings, as regular as the guess, and no irregular
+        // verb of the word: seducano is sedurre's, (se)durre, not that of an
+        // s + educare.
+        QSet<QString> guessed;
+        for (const QString& line : std::as_const(lbHidden1))
+            if (line.startsWith(QLatin1Char('R'))) guessed.insert(guessedInfinitive(line));
+        removeHitsWhere([&](qsizetype i) {
+            const QString key = lineKey(lbHidden1[i]);
+            if (!splitCompounds.contains(key) || !guessed.contains(guessedInfinitive(key))) return false;
+            splitCompounds.remove(key);
+            hits.knownKeys.remove(key);
+            return true;
+        });
+        if (!splitCompounds.isEmpty()) prefixCompound = true;
     }
     if (!builtOnUnmatched.isEmpty()) {
         // A verb built on a listed one is no verb the engine knows where a
@@ -1535,6 +1634,7 @@ bool TInfinitiveSearch::writeLanguage(const LanguageHits& hits, const QString& w
     m_writing = hits.lang;
     m_typed = word;
     m_knownKeys = hits.knownKeys;
+    m_builtOnLetters = hits.builtOnLetters;
     m_guessRank = hits.guessRank;
     m_guessEnding = hits.guessEnding;
     m_vowelGuessKeys = hits.vowelGuessKeys;
@@ -1666,9 +1766,14 @@ QStringList TInfinitiveSearch::run(const QString& typed)
             if (!h.known.isEmpty() || h.builtOnUnmatched.isEmpty() ||
                 !std::all_of(h.knownKeys.begin(), h.knownKeys.end(), [&](const QString& k) { return h.builtOnKeys.contains(k); }))
                 continue;
+            // (A family the engine knows by an ending that is no verb, the
+            // -uire verbs, takes the letters of its form: introd|uit is
+            // introduire's before a Latin "introduire"'s introdu|it.)
             int form = 0;
-            for (auto at = h.builtOnUnmatched.cbegin(); at != h.builtOnUnmatched.cend(); ++at)
-                form = std::max(form, h.guessEnding.value(lineKey(at.key()), 0));
+            for (auto at = h.builtOnUnmatched.cbegin(); at != h.builtOnUnmatched.cend(); ++at) {
+                const QString key = lineKey(at.key());
+                form = std::max(form, h.familyKeys.contains(key) ? h.builtOnLetters.value(key) : h.guessEnding.value(key, 0));
+            }
             bool weaker = false;
             for (size_t other = 0; other < languages.size(); ++other)
                 if (other != l && endings[other] >= form) weaker = true;

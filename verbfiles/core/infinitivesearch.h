@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 
 struct TSearchSettings {
@@ -68,6 +69,10 @@ public:
     // The pieces of one language step, public for the tests. The hit lines
     // go to lbHidden1 (exact) and lbHidden2 (similar).
     bool funcSearchRegular(TLanguage lang, const QString& ending, const QString& word, bool masculine);
+    // The verb of the verb file that no list of families names that a
+    // candidate is a compound of, behind a prefix; an empty string where
+    // there is none.
+    QString prefixedKnownVerb(TLanguage lang, const QString& candidate);
     bool funcSearchIrregular(TLanguage lang, const QString& word, bool masculine);
     // The hit lines of the verbs the program knows (the verb file's, the
     // settings lists', the engine's models) that have word as a form.
@@ -104,6 +109,11 @@ private:
         // The lines of the verbs built on a listed one taken as known, with
         // the letters they leave unmatched.
         QHash<QString, int> builtOnUnmatched;
+        // ... their keys, with the letters of the word their form takes
+        QHash<QString, int> builtOnLetters;
+        // ... of them, those on a family the engine knows by an ending that
+        // is no verb (introd|uire).
+        QSet<QString> familyKeys;
     };
     // typed: the word as checked; word: its verb's part (verbPart).
     LanguageHits searchLanguage(TLanguage lang, const QString& typed, const QString& word);
@@ -130,7 +140,9 @@ private:
     TLanguage m_writing = lgGer; // the language whose block is being written
     bool m_guessing = false;    // the Dutch vowel guess is running
     QSet<QString> m_knownKeys;  // of the language being written
+    QHash<QString, int> m_builtOnLetters; // ... LanguageHits::builtOnLetters
     QSet<QString> m_knownVerbs; // the infinitives of its known verbs' group
+    std::array<std::optional<QSet<QString>>, LanguageCount> m_knownOfLanguage; // (prefixedKnownVerb) read where asked
     // The rank of a regular candidate's key among the guesses, the best
     // first (funcSearchRegular).
     QHash<QString, int> m_guessRank;
