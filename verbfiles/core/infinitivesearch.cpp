@@ -48,9 +48,9 @@ QString blockTitle(TLanguage lang)
 bool bothGenders(TLanguage lang) { return languageDescription(lang).genderedForms; }
 // Whether the form of (cell, person) is a phrase ending in the infinitive
 // (laten we helpen), which holds no form of its own.
-bool infinitivePhrase(TLanguage lang, const TCellRef& cell, TPerson person)
+bool infinitivePhrase(const TLanguageDescription& d, const TCellRef& cell, TPerson person)
 {
-    for (const auto& [c, p] : languageDescription(lang).search.infinitivePhrases)
+    for (const auto& [c, p] : d.search.infinitivePhrases)
         if (c.mode == cell.mode && c.tense == cell.tense && p == person) return true;
     return false;
 }
@@ -388,7 +388,7 @@ bool formsHold(TLanguage lang, const QString& infinitive, QStringView word, bool
         if (!funcConjugate(lang, infinitive, vcActive, false, false, masculine)) continue;
         for (const TCellRef& cell : d.search.irregularCells)
             for (int p = 0; p < PersonCount; ++p) {
-                if (infinitivePhrase(lang, cell, p)) continue;
+                if (infinitivePhrase(d, cell, p)) continue;
                 const QString form = funcGetForm(lang, cell.mode, cell.tense, p);
                 const FormParts part = cutForm(how, form);
                 if (part.first != word && part.second != word) continue;
@@ -644,15 +644,22 @@ struct TInfinitiveSearch::PassState {
 
 QString TInfinitiveSearch::prefixedKnownVerb(TLanguage lang, const QString& candidate)
 {
-    // (The verb file's verbs that no list of the language's families names.)
-    std::optional<QSet<QString>>& known = m_knownOfLanguage[size_t(lang)];
-    if (!known) {
-        const QStringList& file = m_settings.fileVerbs[lang];
-        known = QSet<QString>(file.begin(), file.end()).subtract(knownVerbs(lang, {}));
+    // (The verb file's verbs, kept while the window passes the same list,
+    // and of them those that no list of the language's families names.)
+    thread_local std::array<std::pair<QStringList, QSet<QString>>, LanguageCount> files;
+    auto& [list, file] = files[size_t(lang)];
+    if (list != m_settings.fileVerbs[lang] || (file.isEmpty() && !list.isEmpty())) {
+        list = m_settings.fileVerbs[lang];
+        file = QSet<QString>(list.begin(), list.end());
     }
-    for (const QString& p : compoundPrefixes(lang))
-        if (p.size() < candidate.size() && candidate.startsWith(p) && known->contains(candidate.mid(p.size())))
-            return candidate.mid(p.size());
+    for (const QString& p : compoundPrefixes(lang)) {
+        if (p.size() >= candidate.size() || !candidate.startsWith(p)) continue;
+        const QString base = candidate.mid(p.size());
+        if (!file.contains(base)) continue;
+        std::optional<QSet<QString>>& listed = m_listedOfLanguage[size_t(lang)];
+        if (!listed) listed = knownVerbs(lang, {});
+        if (!listed->contains(base)) return base;
+    }
     return {};
 }
 
@@ -736,7 +743,7 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
         for (const Cell& cell : cells) {
             if (!takesPronoun(cell)) continue;
             for (int p = 0; p < PersonCount; ++p) {
-                if (infinitivePhrase(lang, cell, p)) continue;
+                if (infinitivePhrase(d, cell, p)) continue;
                 const QString form = funcGetForm(lang, cell.mode, cell.tense, p);
                 if (!regularFormHolds(how, lastWordParts, cell.mode != 5 || m_attached != Attached::None, form, word) &&
                     !(undo && agreeingFormHolds(agreement, cell, form, word)) &&
@@ -875,26 +882,8 @@ bool TInfinitiveSearch::searchOneVerb(TLanguage lang, const QString& verb, bool 
     const Cells& cells = d.search.irregularCells;
     const FormCut how = formCut(lang);
     const QString& word = state.word;
-    // A family whose own verb lives on in its infinitive alone (quérir) has
-    // its forms in its compounds: those of one, less the prefix (acquiers:
-    // quiers).
-    QString lead;
-    auto hasForms = [&] {
-        for (const Cell& cell : cells)
-            for (int p = 0; p < PersonCount; ++p) {
-                const QString form = funcGetForm(lang, cell.mode, cell.tense, p);
-                if (!form.isEmpty() && form != QLatin1String("-")) return true;
-            }
-        return false;
-    };
-    if (!hasForms()) {
-        for (const QString& prefix : compoundPrefixes(lang))
-            if (funcConjugate(lang, prefix + verb, vcActive, false, false, masculine) && hasForms()) {
-                lead = prefix;
-                break;
-            }
-        if (lead.isEmpty()) return false;
-    }
+    QString lead;          // see below
+    bool anyForm = false;  // the verb has a form in the cells
     bool found = false;
     auto keyFor = [&](QStringView part) {
         QString key = QStringLiteral("I_") + QString::fromUtf8(d.infinitiveParticle);
@@ -910,54 +899,69 @@ bool TInfinitiveSearch::searchOneVerb(TLanguage lang, const QString& verb, bool 
         return writtenStart(lang, QStringView(word).left(at)) < at ? -1 : int(at);
     };
     const bool gere = lang == lgIta && verb == QLatin1String("gere");
-    for (const Cell& cell : cells) {
-        for (int p = 0; p < PersonCount; ++p) {
-            if ((lang == lgDut && state.found && p != 0) || infinitivePhrase(lang, cell, p)) continue;
-            QString form = funcGetForm(lang, cell.mode, cell.tense, p);
-            if (!lead.isEmpty()) form = form.startsWith(lead) ? form.mid(lead.size()) : QString();
-            const FormParts part = cutForm(how, form);
-            QStringView match;
-            if (endsAtLast(part.first, word)) match = part.first;
-            else if (endsAtLast(part.second, word)) match = part.second;
-            if (!match.isEmpty() && gere && cell.mode == 0 && cell.tense == 3 && (p == 0 || p == 2 || p == 5)) {
-                for (QStringView e : {u"isi", u"ise", u"isero"})
-                    if (endsAtLast(e, word)) match = QStringView();
-            }
-            if (!match.isEmpty()) {
-                const int rest = unmatched(match);
-                if (rest < 0) continue;
-                const QString d = details(lang, cell, p);
-                if (!d.isNull()) addHit(keyFor(match) + QStringLiteral(" - ") + d, rest);
-                if (m_guessing) m_vowelGuessKeys.insert(keyFor(match));
-                if (rest > 0) {
-                    // (A verb behind letters of the word is a guess too; its
-                    // stem ends where the form leaves the listed verb:
-                    // (con)t|iene, (gra)zing| for grazing.)
-                    qsizetype common = 0;
-                    while (common < match.size() && common < verb.size() && match[common] == verb[common]) ++common;
-                    const QString key = keyFor(match);
-                    const int ending = int(match.size() - common);
-                    if (ending > m_guessEnding.value(key, -1)) m_guessEnding.insert(key, ending);
+    auto scan = [&] {
+        for (const Cell& cell : cells) {
+            for (int p = 0; p < PersonCount; ++p) {
+                if ((lang == lgDut && state.found && p != 0) || infinitivePhrase(d, cell, p)) continue;
+                QString form = funcGetForm(lang, cell.mode, cell.tense, p);
+                if (!form.isEmpty() && form != QLatin1String("-")) anyForm = true;
+                if (!lead.isEmpty()) form = form.startsWith(lead) ? form.mid(lead.size()) : QString();
+                const FormParts part = cutForm(how, form);
+                QStringView match;
+                if (endsAtLast(part.first, word)) match = part.first;
+                else if (endsAtLast(part.second, word)) match = part.second;
+                if (!match.isEmpty() && gere && cell.mode == 0 && cell.tense == 3 && (p == 0 || p == 2 || p == 5)) {
+                    for (QStringView e : {u"isi", u"ise", u"isero"})
+                        if (endsAtLast(e, word)) match = QStringView();
                 }
-                if (rest == 0 && !m_guessing) {
-                    m_listMatch = true;
-                    if (state.prefix + verb != m_typed) m_otherVerbsForm = true;
+                if (!match.isEmpty()) {
+                    const int rest = unmatched(match);
+                    if (rest < 0) continue;
+                    const QString d = details(lang, cell, p);
+                    if (!d.isNull()) addHit(keyFor(match) + QStringLiteral(" - ") + d, rest);
+                    if (m_guessing) m_vowelGuessKeys.insert(keyFor(match));
+                    if (rest > 0) {
+                        // (A verb behind letters of the word is a guess too; its
+                        // stem ends where the form leaves the listed verb:
+                        // (con)t|iene, (gra)zing| for grazing.)
+                        qsizetype common = 0;
+                        while (common < match.size() && common < verb.size() && match[common] == verb[common]) ++common;
+                        const QString key = keyFor(match);
+                        const int ending = int(match.size() - common);
+                        if (ending > m_guessEnding.value(key, -1)) m_guessEnding.insert(key, ending);
+                    }
+                    if (rest == 0 && !m_guessing) {
+                        m_listMatch = true;
+                        if (state.prefix + verb != m_typed) m_otherVerbsForm = true;
+                    }
+                    found = state.found = true;
+                    continue;
                 }
+                if (!m_settings.similar) continue;
+                QString percent;
+                QStringView similarPart;
+                if (similarForSearch(word, part.first, m_settings.factor, percent)) similarPart = part.first;
+                else if (similarForSearch(word, part.second, m_settings.factor, percent)) similarPart = part.second;
+                if (similarPart.isEmpty() || unmatched(similarPart) < 0) continue;
+                SimilarityPercent = percent;
+                lbHidden2 << keyFor(similarPart) + uiTexts().SimilarVerbForm + similarPart.toString() + QStringLiteral(" (") +
+                                 SimilarityPercent + QStringLiteral("%)");
                 found = state.found = true;
-                continue;
             }
-            if (!m_settings.similar) continue;
-            QString percent;
-            QStringView similarPart;
-            if (similarForSearch(word, part.first, m_settings.factor, percent)) similarPart = part.first;
-            else if (similarForSearch(word, part.second, m_settings.factor, percent)) similarPart = part.second;
-            if (similarPart.isEmpty() || unmatched(similarPart) < 0) continue;
-            SimilarityPercent = percent;
-            lbHidden2 << keyFor(similarPart) + uiTexts().SimilarVerbForm + similarPart.toString() + QStringLiteral(" (") +
-                             SimilarityPercent + QStringLiteral("%)");
-            found = state.found = true;
         }
-    }
+    };
+    scan();
+    // A family whose own verb lives on in its infinitive alone (quérir) has
+    // its forms in its compounds: those of one, less the prefix (acquiers:
+    // quiers).
+    if (!anyForm)
+        for (const QString& prefix : compoundPrefixes(lang))
+            if (funcConjugate(lang, prefix + verb, vcActive, false, false, masculine)) {
+                lead = prefix;
+                scan();
+                if (anyForm) break;
+                lead.clear();
+            }
     return found;
 }
 

@@ -142,7 +142,7 @@ private:
     QSet<QString> m_knownKeys;  // of the language being written
     QHash<QString, int> m_builtOnLetters; // ... LanguageHits::builtOnLetters
     QSet<QString> m_knownVerbs; // the infinitives of its known verbs' group
-    std::array<std::optional<QSet<QString>>, LanguageCount> m_knownOfLanguage; // (prefixedKnownVerb) read where asked
+    std::array<std::optional<QSet<QString>>, LanguageCount> m_listedOfLanguage; // the lists' verbs (prefixedKnownVerb), read where asked
     // The rank of a regular candidate's key among the guesses, the best
     // first (funcSearchRegular).
     QHash<QString, int> m_guessRank;
