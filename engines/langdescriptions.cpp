@@ -517,22 +517,32 @@ TGuessSpelling guessSpelling(TLanguage lang)
     // (No regular verb ends in a consonant and -uir: introduis is
     // introduire's; nor in -duiser, -truiser or -cuiser, the -uire verbs'
     // forms: introduisons, construisait, cuisez; but puiser, aiguiser; nor
-    // in -quérer: acquérons is acquérir's, as préférer writes -érer; none
-    // in -eer, which French writes -éer: debrayeer is Dutch. A verb the program does not know is likeliest one of
+    // in -quérer: acquérons is acquérir's, as préférer writes -érer; nor in
+    // the other stems of the families of tenir and venir (abstenons,
+    // abstiennent, abstiendrai, reviennent; but vener), joindre, astreindre,
+    // teindre and ceindre (adjoignais, astreignons; but peigner, enseigner),
+    // traire and écrire (abstrayez, abstrairai, trairai, circonscrirai),
+    // recevoir (apercevez, apercevrai), conclure (excluez, exclurai) and
+    // résoudre (absolvais); none in -eer, which French writes -éer: debrayeer
+    // is Dutch. A verb the program does not know is likeliest one of
     // the -er class new verbs join, the -ir and -re verbs being the lists':
     // subsidie is subsidier's present before a "subsidir"'s participle.)
     case lgFra:
         return {{{u"\u00e7", u"c"}, {u"ge", u"g"}, {u"\u00e8#", u"\u00e9#"}, {u"\u00e8#", u"e#"}},
-                {u"\u00e7er", u"\u00e8#er", u"\u00e8##er", u"#uir", u"duiser", u"truiser", u"cuiser", u"qu\u00e9rer", u"eer"},
+                {u"\u00e7er", u"\u00e8#er", u"\u00e8##er", u"#uir", u"duiser", u"truiser", u"cuiser", u"qu\u00e9rer", u"tener", u"tienner",
+                 u"vienner", u"iendrer", u"joigner", u"reigner", u"teigner", u"ceigner", u"strayer", u"rairer", u"rair", u"crirer", u"crir", u"cever",
+                 u"cevrer", u"cluer", u"clurer", u"olver", u"eer"},
                 {u"er"},
                 {}};
     // (A verb in -ciare or -giare writes its future and conditional as one in
     // -cere or -gere would: abbonaccerò. After n, r, l and i the verbs in
     // -gere are the many, those in -giare the few: attingerò, sorgerò,
     // volgerò, dirigerò; but alloggerò, fregerò, indugerò.)
+    // (No verb ends in -efacciare: tumefaccio and liquefaccio are tumefare's
+    // and liquefare's, of fare's family; but affaccio, rinfaccio.)
     case lgIta:
         return {{{u"ch", u"c"}, {u"gh", u"g"}, {u"c", u"ci"}, {u"g", u"gi"}},
-                {},
+                {u"efacciare"},
                 {u"ciare", u"agiare", u"egiare", u"ogiare", u"ugiare", u"ggiare"},
                 {},
                 u"\u00e0\u00e8\u00e9\u00ec\u00ed\u00ee\u00f2\u00f3\u00f9\u00fa"};

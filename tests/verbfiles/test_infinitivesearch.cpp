@@ -761,7 +761,14 @@ TEST_F(InfinitiveSearch, AsTheWindowSearchesCompoundsGuessesAndInfinitives)
         {u"introduisons", lgFra, false, {u"Verb: (INTROD)UIRE"}},
         {u"séduisons", lgFra, false, {u"Verb: (SÉD)UIRE"}},
         {u"cuisez", lgFra, false, {u"Verb: (C)UIRE"}},
-        // ... look-alikes: a verb of its own in -uiser, -érer; a form a
+        {u"abstiendrai", lgFra, false, {u"Verb: (ABST)ENIR"}},
+        {u"apercevez", lgFra, false, {u"Verb: (APER)CEVOIR"}},
+        {u"adjoignais", lgFra, false, {u"Verb: (ADJ)OINDRE"}},
+        {u"excluez", lgFra, false, {u"Verb: (EX)CLURE"}},
+        {u"absolvais", lgFra, false, {u"Verb: (AB)SOUDRE"}},
+        {u"abstrayez", lgFra, false, {u"Verb: (ABST)RAIRE"}},
+        // ... look-alikes: a verb of its own in -uiser, -érer, -eigner,
+        // -oigner, -oudrer; a form a
         // regular guess of a class of spellings holds names no compound
         // of it (seducano is sedurre's, not an s + educare's); a verb that
         // begins otherwise than the family's forms (rabesco).
@@ -769,6 +776,9 @@ TEST_F(InfinitiveSearch, AsTheWindowSearchesCompoundsGuessesAndInfinitives)
         {u"épuisez", lgFra, false, {u"Verb: ÉPUISER"}},
         {u"aiguisons", lgFra, false, {u"Verb: AIGUISER"}},
         {u"préférons", lgFra, false, {u"Verb: PRÉFÉRER"}},
+        {u"enseignons", lgFra, false, {u"Verb: ENSEIGNER"}},
+        {u"soignons", lgFra, false, {u"Verb: SOIGNER"}},
+        {u"poudrons", lgFra, false, {u"Verb: POUDRER"}},
         {u"seducano", lgIta, false, {u"Verb: (SE)DURRE"}},
         {u"rabesco", lgIta, false, {u"Verb: RABESCARE"}},
         // A guess that is a prefix and a known verb comes before another:
@@ -787,6 +797,11 @@ TEST_F(InfinitiveSearch, AsTheWindowSearchesCompoundsGuessesAndInfinitives)
         // ... look-alikes: a guess in an end of the verbs a language makes
         // anew, or of its spellings, or a class new verbs join.
         {u"sculaccio", lgIta, false, {u"Verb: SCULACCIARE"}},
+        {u"affaccio", lgIta, false, {u"Verb: AFFACCIARE"}},
+        {u"rinfaccio", lgIta, false, {u"Verb: RINFACCIARE"}},
+        // (... but no verb ends in -efacciare: tumefare's, liquefare's.)
+        {u"tumefaccio", lgIta, false, {u"Verb: (TUME)FARE"}},
+        {u"liquefacciamo", lgIta, false, {u"Verb: (LIQUE)FARE"}},
         {u"alloggerò", lgIta, false, {u"Verb: ALLOGGIARE"}},
         {u"mangerà", lgIta, false, {u"Verb: MANGIARE"}},
         {u"linceremo", lgIta, false, {u"Verb: LINCIARE"}},
