@@ -522,8 +522,11 @@ TGuessSpelling guessSpelling(TLanguage lang)
     // abstiennent, abstiendrai, reviennent; but vener), joindre, astreindre,
     // teindre and ceindre (adjoignais, astreignons; but peigner, enseigner),
     // traire and écrire (abstrayez, abstrairai, trairai, circonscrirai),
-    // recevoir (apercevez, apercevrai), conclure (excluez, exclurai) and
-    // résoudre (absolvais); none in -eer, which French writes -éer: debrayeer
+    // recevoir (apercevez, apercevrai), conclure (excluez, exclurai),
+    // résoudre (absolvais), ouvrir, offrir and saillir (entrouvrirai,
+    // tressaillirions), peindre, craindre and joindre (restreindrions, no
+    // "restreindrier"'s either), mettre (transmettrions) and faire
+    // (satisfaisions); none in -eer, which French writes -éer: debrayeer
     // is Dutch. A verb the program does not know is likeliest one of
     // the -er class new verbs join, the -ir and -re verbs being the lists':
     // subsidie is subsidier's present before a "subsidir"'s participle.)
@@ -531,18 +534,21 @@ TGuessSpelling guessSpelling(TLanguage lang)
         return {{{u"\u00e7", u"c"}, {u"ge", u"g"}, {u"\u00e8#", u"\u00e9#"}, {u"\u00e8#", u"e#"}},
                 {u"\u00e7er", u"\u00e8#er", u"\u00e8##er", u"#uir", u"duiser", u"truiser", u"cuiser", u"qu\u00e9rer", u"tener", u"tienner",
                  u"vienner", u"iendrer", u"joigner", u"reigner", u"teigner", u"ceigner", u"strayer", u"rairer", u"rair", u"crirer", u"crir", u"cever",
-                 u"cevrer", u"cluer", u"clurer", u"olver", u"eer"},
+                 u"cevrer", u"cluer", u"clurer", u"olver", u"vrirer", u"frirer", u"llirer", u"eindrer", u"aindrer", u"oindrer",
+                 u"ettrer", u"faiser", u"drier", u"lirier", u"ttrier", u"eer"},
                 {u"er"},
                 {}};
     // (A verb in -ciare or -giare writes its future and conditional as one in
     // -cere or -gere would: abbonaccerò. After n, r, l and i the verbs in
     // -gere are the many, those in -giare the few: attingerò, sorgerò,
     // volgerò, dirigerò; but alloggerò, fregerò, indugerò.)
-    // (No verb ends in -efacciare: tumefaccio and liquefaccio are tumefare's
-    // and liquefare's, of fare's family; but affaccio, rinfaccio.)
+    // (No verb ends in -efacciare, -raffacciare or -sfacciare: tumefaccio,
+    // liquefaccio, contraffaccio, soddisfaccio are tumefare's, liquefare's,
+    // contraffare's and soddisfare's, of fare's family; but affaccio,
+    // riaffaccio, rinfaccio.)
     case lgIta:
         return {{{u"ch", u"c"}, {u"gh", u"g"}, {u"c", u"ci"}, {u"g", u"gi"}},
-                {u"efacciare"},
+                {u"efacciare", u"raffacciare", u"sfacciare"},
                 {u"ciare", u"agiare", u"egiare", u"ogiare", u"ugiare", u"ggiare"},
                 {},
                 u"\u00e0\u00e8\u00e9\u00ec\u00ed\u00ee\u00f2\u00f3\u00f9\u00fa"};

@@ -767,6 +767,11 @@ TEST_F(InfinitiveSearch, AsTheWindowSearchesCompoundsGuessesAndInfinitives)
         {u"excluez", lgFra, false, {u"Verb: (EX)CLURE"}},
         {u"absolvais", lgFra, false, {u"Verb: (AB)SOUDRE"}},
         {u"abstrayez", lgFra, false, {u"Verb: (ABST)RAIRE"}},
+        {u"entrouvrira", lgFra, false, {u"Verb: ENTROUVRIR"}},
+        {u"restreindrions", lgFra, false, {u"Verb: RESTREINDRE"}},
+        {u"satisfaisions", lgFra, false, {u"Verb: (SATIS)FAIRE"}},
+        {u"soddisfacciano", lgIta, false, {u"Verb: (SODDIS)FARE"}},
+        {u"riaffacciano", lgIta, false, {u"Verb: RIAFFACCIARE"}},
         // ... look-alikes: a verb of its own in -uiser, -érer, -eigner,
         // -oigner, -oudrer; a form a
         // regular guess of a class of spellings holds names no compound
