@@ -684,6 +684,7 @@ TEST_F(InfinitiveSearch, AsTheWindowSearchesCompoundsGuessesAndInfinitives)
         TLanguage only;                      // lgLat with all: every language
         bool all;
         std::vector<const char16_t*> first;  // the first "Verb: " lines
+        bool exact = false;                  // ... and no other
     };
     const Case cases[] = {
         // Compounds of a known irregular verb.
@@ -839,6 +840,30 @@ TEST_F(InfinitiveSearch, AsTheWindowSearchesCompoundsGuessesAndInfinitives)
         {u"subsidie", lgFra, false, {u"Verb: SUBSIDIER"}},
         {u"t\u00e9l\u00e9copie", lgFra, false, {u"Verb: T\u00c9L\u00c9COPIER"}},
         {u"finie", lgFra, false, {u"Verb: FINIR"}},
+        // Where only a word list tells two guesses apart, both stand: a
+        // Dutch -st or -rt form is a stem's of -sten, -rten as well as of
+        // -ssen, -rren, whose doubled consonant comes before a single one;
+        // the word as typed is an infinitive beside the shorter verb whose
+        // past it is; an infinitive in ge- names itself.
+        {u"betwist", lgDut, false, {u"Verb: BETWISSEN", u"Verb: BETWISTEN"}, true},
+        {u"zwart", lgDut, false, {u"Verb: ZWARREN", u"Verb: ZWARTEN"}, true},
+        {u"gezapt", lgDut, false, {u"Verb: ZAPPEN", u"Verb: ZAPTEN"}, true},
+        {u"rusten", lgDut, false, {u"Verb: RUSSEN", u"Verb: RUSTEN"}, true},
+        {u"richten", lgGer, false, {u"Verb: RICHEN", u"Verb: RICHTEN"}, true},
+        {u"entgiften", lgGer, false, {u"Verb: ENTGIFEN", u"Verb: ENTGIFTEN"}, true},
+        {u"richten", lgLat, true, {u"Verb: RICHEN", u"Verb: RICHTEN", u"Verb: RICHEN", u"Verb: RICHTEN"}},
+        {u"genehmigen", lgGer, false, {u"Verb: GENEHMIGEN"}, true},
+        {u"gelijkstemmen", lgDut, false, {u"Verb: GELIJKSTEMMEN"}, true},
+        // ... look-alikes: a doubled consonant alone before its single one
+        // and before a shorter stem; a past the language's preferred end
+        // explains; a form of a known verb; a weak past of an unknown verb
+        // first; gehört.
+        {u"steengril", lgDut, false, {u"Verb: STEENGRILLEN"}, true},
+        {u"plet", lgDut, false, {u"Verb: PLETTEN"}, true},
+        {u"digitalisierten", lgGer, false, {u"Verb: DIGITALISIEREN"}, true},
+        {u"gemacht", lgGer, false, {u"Verb: MACHEN"}, true},
+        {u"zappten", lgGer, false, {u"Verb: ZAPPEN", u"Verb: ZAPPTEN"}, true},
+        {u"geh\u00f6rt", lgGer, false, {u"Verb: H\u00d6REN", u"Verb: GEH\u00d6REN"}, true},
     };
     const std::array<QStringList, LanguageCount> fileVerbs = shippedFileVerbs();
     for (const Case& c : cases) {
@@ -850,7 +875,7 @@ TEST_F(InfinitiveSearch, AsTheWindowSearchesCompoundsGuessesAndInfinitives)
         ASSERT_EQ(funcPrepareSearchWord(QString::fromUtf16(c.word), word), TSearchInput::Ok);
         const QString text = TInfinitiveSearch(s).run(word).join(QLatin1Char('\n'));
         SCOPED_TRACE(text.toStdString());
-        EXPECT_EQ(verbLines(text).mid(0, qsizetype(c.first.size())), textsOf(c.first));
+        EXPECT_EQ(c.exact ? verbLines(text) : verbLines(text).mid(0, qsizetype(c.first.size())), textsOf(c.first));
     }
     // esse has no passive: each of its cells once, none as a passive.
     TSearchSettings s;

@@ -794,9 +794,13 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
                 continue;
             }
             // The participle prefix of a verb (gemacht: machen); in German also
-            // the beginning of a verb that takes none (gehört: gehören).
+            // the beginning of a verb that takes none (gehört: gehören); and,
+            // with only the best results, where a participle of the lists
+            // (gekommen) puts the guesses aside, the beginning of the word as
+            // typed, an infinitive (genehmigen, gelijkstemmen).
             tryCandidate(afterPrefix(candidate.mid(participlePrefix.size())));
-            if (lang == lgGer && candidate.size() > participlePrefix.size() + ending.size() && candidate != word)
+            if ((undo && candidate == word) ||
+                (lang == lgGer && candidate.size() > participlePrefix.size() + ending.size() && candidate != word))
                 tryCandidate(candidate);
         }
     }
@@ -1114,13 +1118,45 @@ QStringList TInfinitiveSearch::procWriteResults()
                 if (unmatchedAt(i) == fewest && key.startsWith(QLatin1Char('R')) && guessOrder(key) < bestRegular)
                     bestRegular = guessOrder(key);
             }
+            // Two guesses stand beside the best where only a word list would
+            // tell them from it: one as long whose stem takes more of the
+            // word, behind a guess whose end the language prefers (betwist
+            // is betwisten's as well as betwissen's, whose doubled consonant
+            // comes before a "betwisen"); and the word as typed, an
+            // infinitive whose own forms hold it, beside the shorter verb
+            // whose form it is (richten, rusten: a "richen"'s, a "russen"'s
+            // past).
+            int bestEnding = std::numeric_limits<int>::max();
+            for (qsizetype i = 0; i < lbHidden1.size(); ++i) {
+                const QString key = lineKey(lbHidden1[i]);
+                if (unmatchedAt(i) == fewest && key.startsWith(QLatin1Char('R')) && guessOrder(key) == bestRegular)
+                    bestEnding = std::min(bestEnding, m_guessEnding.value(key, 0));
+            }
+            const TLanguageDescription& d = languageDescription(m_writing);
+            const QString typedKey = QStringLiteral("R_") + QString::fromUtf8(d.infinitiveParticle) + m_typed;
+            const QStringList endings = infinitiveEndings(m_writing);
+            const bool typedInfinitive = std::any_of(endings.begin(), endings.end(), [&](const QString& e) { return m_typed.endsWith(e); }) &&
+                                         std::any_of(lbHidden1.begin(), lbHidden1.end(), [&](const QString& line) {
+                                             return lineKey(line) == typedKey && lineRest(line) != uiText("Infinitiv", "infinitive");
+                                         });
+            auto besideBest = [&](const QString& key) {
+                const int rank = m_guessRank.value(key, 1);
+                if (rank != bestRegular.first && !(bestRegular.first == 0 && rank == 1)) return false;
+                if (key.size() == bestRegular.second && m_guessEnding.value(key, 0) < bestEnding) return true;
+                return typedInfinitive && key == typedKey && rank == bestRegular.first;
+            };
             QStringList best;
             for (qsizetype i = 0; i < lbHidden1.size(); ++i) {
                 const QString key = lineKey(lbHidden1[i]);
-                if (unmatchedAt(i) == fewest &&
-                    (!key.startsWith(QLatin1Char('R')) || guessOrder(key) == bestRegular || m_knownKeys.contains(key)))
+                if (unmatchedAt(i) == fewest && (!key.startsWith(QLatin1Char('R')) || guessOrder(key) == bestRegular ||
+                                                 m_knownKeys.contains(key) || besideBest(key)))
                     best << lbHidden1[i];
             }
+            // (... after it.)
+            std::stable_partition(best.begin(), best.end(), [&](const QString& line) {
+                const QString key = lineKey(line);
+                return !key.startsWith(QLatin1Char('R')) || guessOrder(key) == bestRegular || m_knownKeys.contains(key);
+            });
             // The verbs the lists know come before the guesses beside them
             // (gehören before hören for "gehört" where only gehören is known).
             // (The Dutch vowel guess is no verb of the lists.)
