@@ -1113,11 +1113,16 @@ QStringList TInfinitiveSearch::procWriteResults()
             // (A verb of the engine's families that a guess names ranks
             // before every other guess: -1.)
             std::pair<int, qsizetype> bestRegular(std::numeric_limits<int>::max(), 0);
+            QStringList keys;
+            keys.reserve(lbHidden1.size());
             for (qsizetype i = 0; i < lbHidden1.size(); ++i) {
-                const QString key = lineKey(lbHidden1[i]);
-                if (unmatchedAt(i) == fewest && key.startsWith(QLatin1Char('R')) && guessOrder(key) < bestRegular)
-                    bestRegular = guessOrder(key);
+                keys << lineKey(lbHidden1[i]);
+                if (unmatchedAt(i) == fewest && keys[i].startsWith(QLatin1Char('R')) && guessOrder(keys[i]) < bestRegular)
+                    bestRegular = guessOrder(keys[i]);
             }
+            auto isBest = [&](qsizetype i) {
+                return !keys[i].startsWith(QLatin1Char('R')) || guessOrder(keys[i]) == bestRegular || m_knownKeys.contains(keys[i]);
+            };
             // Two guesses stand beside the best where only a word list would
             // tell them from it: one as long whose stem takes more of the
             // word, behind a guess whose end the language prefers (betwist
@@ -1127,36 +1132,35 @@ QStringList TInfinitiveSearch::procWriteResults()
             // whose form it is (richten, rusten: a "richen"'s, a "russen"'s
             // past).
             int bestEnding = std::numeric_limits<int>::max();
-            for (qsizetype i = 0; i < lbHidden1.size(); ++i) {
-                const QString key = lineKey(lbHidden1[i]);
-                if (unmatchedAt(i) == fewest && key.startsWith(QLatin1Char('R')) && guessOrder(key) == bestRegular)
-                    bestEnding = std::min(bestEnding, m_guessEnding.value(key, 0));
-            }
-            const TLanguageDescription& d = languageDescription(m_writing);
-            const QString typedKey = QStringLiteral("R_") + QString::fromUtf8(d.infinitiveParticle) + m_typed;
-            const QStringList endings = infinitiveEndings(m_writing);
-            const bool typedInfinitive = std::any_of(endings.begin(), endings.end(), [&](const QString& e) { return m_typed.endsWith(e); }) &&
-                                         std::any_of(lbHidden1.begin(), lbHidden1.end(), [&](const QString& line) {
-                                             return lineKey(line) == typedKey && lineRest(line) != uiText("Infinitiv", "infinitive");
-                                         });
+            for (qsizetype i = 0; i < lbHidden1.size(); ++i)
+                if (unmatchedAt(i) == fewest && keys[i].startsWith(QLatin1Char('R')) && guessOrder(keys[i]) == bestRegular)
+                    bestEnding = std::min(bestEnding, m_guessEnding.value(keys[i], 0));
+            const QString typedKey =
+                QStringLiteral("R_") + QString::fromUtf8(languageDescription(m_writing).infinitiveParticle) + m_typed;
+            std::optional<bool> typedInfinitive;   // read where asked
             auto besideBest = [&](const QString& key) {
                 const int rank = m_guessRank.value(key, 1);
                 if (rank != bestRegular.first && !(bestRegular.first == 0 && rank == 1)) return false;
                 if (key.size() == bestRegular.second && m_guessEnding.value(key, 0) < bestEnding) return true;
-                return typedInfinitive && key == typedKey && rank == bestRegular.first;
+                if (key != typedKey || rank != bestRegular.first) return false;
+                if (!typedInfinitive) {
+                    const QStringList endings = infinitiveEndings(m_writing);
+                    typedInfinitive =
+                        std::any_of(endings.begin(), endings.end(), [&](const QString& e) { return m_typed.endsWith(e); }) &&
+                        std::any_of(lbHidden1.begin(), lbHidden1.end(), [&](const QString& line) {
+                            return lineKey(line) == typedKey && lineRest(line) != uiText("Infinitiv", "infinitive");
+                        });
+                }
+                return *typedInfinitive;
             };
             QStringList best;
+            QStringList beside;   // ... after it
             for (qsizetype i = 0; i < lbHidden1.size(); ++i) {
-                const QString key = lineKey(lbHidden1[i]);
-                if (unmatchedAt(i) == fewest && (!key.startsWith(QLatin1Char('R')) || guessOrder(key) == bestRegular ||
-                                                 m_knownKeys.contains(key) || besideBest(key)))
-                    best << lbHidden1[i];
+                if (unmatchedAt(i) != fewest) continue;
+                if (isBest(i)) best << lbHidden1[i];
+                else if (besideBest(keys[i])) beside << lbHidden1[i];
             }
-            // (... after it.)
-            std::stable_partition(best.begin(), best.end(), [&](const QString& line) {
-                const QString key = lineKey(line);
-                return !key.startsWith(QLatin1Char('R')) || guessOrder(key) == bestRegular || m_knownKeys.contains(key);
-            });
+            best << beside;
             // The verbs the lists know come before the guesses beside them
             // (gehören before hören for "gehört" where only gehören is known).
             // (The Dutch vowel guess is no verb of the lists.)
