@@ -49,11 +49,16 @@ constexpr char16_t eDiaeresis = 0x00EB;   // ë
 
 // The participle: "ge" (when the verb takes it) before base. A base that
 // begins with a vowel that would merge with the e of ge takes a diaeresis:
-// geëist, geïnd, geüpdatet (but geoefend, geuit, geijkt).
+// geëist, geïnd, geüpdatet (but geoefend, geuit, geijkt); one that begins
+// with a letter and a hyphen takes a hyphen: ge-e-maild, ge-i-bankierd.
 void setParticiple(QString& vd, bool hasGe, QStringView base, QStringView tail = {})
 {
     if (!hasGe) {
         set(vd, {base, tail});
+        return;
+    }
+    if (base.size() > 2 && base[1] == QLatin1Char('-')) {
+        set(vd, {u"ge-", base, tail});
         return;
     }
     const QChar first = base.isEmpty() ? QChar() : base[0];

@@ -137,7 +137,8 @@ struct TGuessSpelling {
     // leven before lefen), German -ieren.
     std::vector<const char16_t*> preferredEnds;
     // {after the participle prefix, in the infinitive}: the start of a verb
-    // as its participle writes it (Dutch geëist: eisen).
+    // as its participle writes it (Dutch geëist: eisen; ge-e-maild:
+    // e-mailen).
     std::vector<std::pair<const char16_t*, const char16_t*>> afterPrefix;
     // The letters no infinitive of the language writes: no guess holds one
     // (Italian estabilízalo is no form of an "estabilízare"; the accent
@@ -189,6 +190,9 @@ struct TSearchDescription {
     // The letters beyond a to z that the language's words are written with,
     // lower-case (German "äöüß"): what a form of the language can hold.
     const char16_t* letters = u"";
+    // Its verbs may hold a hyphen between two letters (e-mailen,
+    // court-circuiter, double-check).
+    bool hyphenatedVerbs = false;
     // How the participles agree, and the pronouns written onto a form.
     TParticipleAgreement agreement;
     TAttachedPronouns attached;

@@ -481,7 +481,7 @@ TGuessSpelling guessSpelling(TLanguage lang)
     switch (lang) {
     // (A verb in -ieren takes no ge- in its participle: generiert is
     // generieren's, not a "neriersen" with ge-.)
-    case lgGer: return {{}, {u"iern", u"ieln"}, {u"ieren"}, {}};
+    case lgGer: return {{}, {u"iern", u"ieln"}, {u"ieren"}, {{u"-", u""}}};
     case lgDut:
         // A long vowel written twice in a closed syllable (praat, creëer;
         // varieer: variëren), f and s for v and z at a stem's end (leef,
@@ -499,12 +499,15 @@ TGuessSpelling guessSpelling(TLanguage lang)
                  u"#ibben", u"#idden", u"#iffen", u"#ikken", u"#illen", u"#immen", u"#innen", u"#ippen", u"#irren", u"#issen", u"#itten",
                  u"#obben", u"#odden", u"#offen", u"#oggen", u"#okken", u"#ollen", u"#ommen", u"#onnen", u"#oppen", u"#orren", u"#ossen", u"#otten",
                  u"#ubben", u"#udden", u"#uffen", u"#uggen", u"#ukken", u"#ullen", u"#ummen", u"#unnen", u"#uppen", u"#urren", u"#ussen", u"#utten"},
-                {{u"\u00eb", u"e"}, {u"\u00ef", u"i"}}};
+                {{u"\u00eb", u"e"}, {u"\u00ef", u"i"}, {u"-", u""}}};
     case lgEng:
         // carried: carry; the e dropped before -ed and -ing (fascinating,
         // construing: construe).
+        // (The c of panic and mimic is written ck before -ed and -ing, but
+        // a verb in a c after another vowel is one in -ck: hijacked is
+        // hijack's, sidetracked sidetrack's, not a "hijac"'s.)
         return {{{u"i", u"y"}, {u"#", u"#e"}, {u"u", u"ue"}},
-                {},
+                {u"ac", u"ec", u"oc", u"uc"},
                 {u"#ade", u"#ake", u"#ame", u"#ane", u"#ape", u"#are", u"#ede", u"#ile", u"#ime", u"#ine", u"#ode", u"#oke", u"#ole", u"#ude",
                  u"#ule", u"ace", u"age", u"ase", u"ate", u"ave", u"aze", u"ble", u"cle", u"cue", u"dge", u"dle", u"eve", u"eze",
                  u"eethe", u"ege", u"fle", u"gle", u"gue", u"ibe", u"ice", u"ide", u"ike", u"ire", u"ise", u"ithe", u"ive", u"ize", u"kle", u"lue",
@@ -599,14 +602,19 @@ TLanguageDescription withWriting(TLanguageDescription d)
     switch (d.language) {
     case lgGer:
         s.letters = u"äöüß";
+        s.hyphenatedVerbs = true;
         a.afterApostrophe = {u"s"};   // geht's, gibt's
         a.eDropsBeforeApostrophe = true;
         a.unmarkedAfter = u"t";
         break;
-    case lgDut: s.letters = u"éèëïöü"; break;
-    case lgEng: break;
+    case lgDut:
+        s.letters = u"éèëïöü";
+        s.hyphenatedVerbs = true;
+        break;
+    case lgEng: s.hyphenatedVerbs = true; break;
     case lgFra:
         s.letters = u"àâæçéèêëîïôœùûüÿ";
+        s.hyphenatedVerbs = true;
         s.agreement = {{{3, 1}}, {{u"", {u"e", u"s", u"es"}}}, u"sx", u"\u00fb", u"u"};
         // The object pronouns of the imperative (lève-toi, allez-vous-en)
         // and the subject pronouns of the question (est-il, a-t-elle).

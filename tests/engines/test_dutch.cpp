@@ -183,6 +183,10 @@ TEST_F(DutchEngineTest, PrefixesAndSpellingOfTheStem)
         {"uniformeren", "uniformeer", "uniformeerde", "geüniformeerd"},
         {"oefenen", "oefen", "oefende", "geoefend"},
         {"ijken", "ijk", "ijkte", "geijkt"},
+        // ... but a hyphen before a letter and a hyphen
+        {"e-mailen", "e-mail", "e-mailde", "ge-e-maild"},
+        {"i-bankieren", "i-bankier", "i-bankierde", "ge-i-bankierd"},
+        {"lay-outen", "lay-out", "lay-outte", "gelay-out"},
         // weak with a VD in -en, strong with a VD in -d
         {"lachen", "lach", "lachte", "gelachen"},
         {"vragen", "vraag", "vroeg", "gevraagd"},

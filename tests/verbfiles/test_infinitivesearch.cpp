@@ -864,6 +864,26 @@ TEST_F(InfinitiveSearch, AsTheWindowSearchesCompoundsGuessesAndInfinitives)
         {u"gemacht", lgGer, false, {u"Verb: MACHEN"}, true},
         {u"zappten", lgGer, false, {u"Verb: ZAPPEN", u"Verb: ZAPPTEN"}, true},
         {u"geh\u00f6rt", lgGer, false, {u"Verb: H\u00d6REN", u"Verb: GEH\u00d6REN"}, true},
+        // A verb written with a hyphen, in the languages that write such
+        // verbs, its participle too; pronouns joined by a hyphen stay
+        // pronouns.
+        {u"e-mailt", lgDut, false, {u"Verb: E-MAILEN"}, true},
+        {u"ge-e-maild", lgDut, false, {u"Verb: E-MAILEN"}, true},
+        {u"lay-outte", lgDut, false, {u"Verb: LAY-OUTEN"}, true},
+        {u"ge-e-mailt", lgGer, false, {u"Verb: E-MAILEN"}, true},
+        {u"e-mailen", lgGer, false, {u"Verb: E-MAILEN"}, true},
+        {u"court-circuitons", lgFra, false, {u"Verb: COURT-CIRCUITER"}, true},
+        {u"sous-titrer", lgFra, false, {u"Verb: SOUS-TITRER"}, true},
+        {u"double-checked", lgEng, false, {u"Verb: TO DOUBLE-CHECK"}, true},
+        {u"l\u00e8ve-toi", lgFra, false, {u"Verb: LEVER"}},
+        {u"symbolise-t-il", lgFra, false, {u"Verb: SYMBOLISER"}},
+        // An English verb in a c after a vowel other than i is one in -ck
+        // (hijacked: hijack, not a "hijac"); panic and mimic stay.
+        {u"hijacked", lgEng, false, {u"Verb: TO HIJACK"}, true},
+        {u"sidetracking", lgEng, false, {u"Verb: TO SIDETRACK"}, true},
+        {u"unlocked", lgEng, false, {u"Verb: TO UNLOCK"}, true},
+        {u"panicked", lgEng, false, {u"Verb: TO PANIC"}, true},
+        {u"mimicking", lgEng, false, {u"Verb: TO MIMIC"}, true},
     };
     const std::array<QStringList, LanguageCount> fileVerbs = shippedFileVerbs();
     for (const Case& c : cases) {

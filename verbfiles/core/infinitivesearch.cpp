@@ -365,9 +365,14 @@ qsizetype writtenStart(TLanguage lang, QStringView word)
     }();
     const QString& letters = written[lang];
     static const QString vowels = QStringLiteral("aeiouy");
+    auto letter = [&](QChar c) { return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || letters.contains(c); };
     for (qsizetype i = 0; i < word.size(); ++i) {
         const QChar c = word[i].toLower();
-        if ((c < QLatin1Char('a') || c > QLatin1Char('z')) && !letters.contains(c)) return i;
+        // (A hyphen between two letters, where verbs hold one: e-mailt.)
+        if (c == QLatin1Char('-') && languageDescription(lang).search.hyphenatedVerbs && i > 0 && i + 1 < word.size() &&
+            letter(word[i - 1].toLower()) && letter(word[i + 1].toLower()))
+            continue;
+        if (!letter(c)) return i;
         // Dutch writes a diaeresis only on a vowel that follows another one
         // (coöpereren, ruïne): "hörten" is no Dutch word.
         if (lang == lgDut && QStringLiteral("ëïöü").contains(c) && (i == 0 || !vowels.contains(word[i - 1].toLower())))
