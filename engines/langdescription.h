@@ -154,6 +154,10 @@ struct TGuessSpelling {
     // form's ending takes as many letters of the word (abalizar for
     // "abalizem", beside an abalizer of dizer's family).
     const char16_t* newVerbClass = u"";
+    // The consonants a verb of one syllable writes doubled after its one
+    // vowel (English chill, hiss, doff, fuzz): no guess of one syllable ends
+    // in one of them alone ("chilled" is no "chil"'s).
+    const char16_t* doubledInOneSyllable = u"";
 };
 
 // How the infinitive search goes through the language: which cells of a

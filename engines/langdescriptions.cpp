@@ -585,6 +585,7 @@ std::array<TLanguageDescription, LanguageCount> withGuesses(std::array<TLanguage
         d.search.guess = guessSpelling(d.language);
         d.search.guess.newVerbEnds = newVerbEnds(d.language);
         d.search.guess.newVerbClass = newVerbClass(d.language);
+        if (d.language == lgEng) d.search.guess.doubledInOneSyllable = u"flsz";
     }
     return all;
 }

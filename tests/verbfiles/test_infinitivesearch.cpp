@@ -877,6 +877,8 @@ TEST_F(InfinitiveSearch, AsTheWindowSearchesCompoundsGuessesAndInfinitives)
         {u"double-checked", lgEng, false, {u"Verb: TO DOUBLE-CHECK"}, true},
         {u"l\u00e8ve-toi", lgFra, false, {u"Verb: LEVER"}},
         {u"symbolise-t-il", lgFra, false, {u"Verb: SYMBOLISER"}},
+        {u"symbolise-t-il", lgLat, true, {u"Verb: SYMBOLISER"}, true},
+        {u"symbolisez-les", lgLat, true, {u"Verb: SYMBOLISER"}, true},
         // An English verb in a c after a vowel other than i is one in -ck
         // (hijacked: hijack, not a "hijac"); panic and mimic stay.
         {u"hijacked", lgEng, false, {u"Verb: TO HIJACK"}, true},
@@ -884,6 +886,18 @@ TEST_F(InfinitiveSearch, AsTheWindowSearchesCompoundsGuessesAndInfinitives)
         {u"unlocked", lgEng, false, {u"Verb: TO UNLOCK"}, true},
         {u"panicked", lgEng, false, {u"Verb: TO PANIC"}, true},
         {u"mimicking", lgEng, false, {u"Verb: TO MIMIC"}, true},
+        // An English verb of one syllable writes f, l, s and z after its
+        // one vowel doubled (chilled: chill, not a "chil"); a consonant
+        // doubled before -ed stays the verb's (planned), as do quiz, a
+        // longer verb's (expelled) and the word as typed.
+        {u"chilled", lgEng, false, {u"Verb: TO CHILL"}, true},
+        {u"hissing", lgEng, false, {u"Verb: TO HISS"}, true},
+        {u"fuzzed", lgEng, false, {u"Verb: TO FUZZ"}, true},
+        {u"doffed", lgEng, false, {u"Verb: TO DOFF"}, true},
+        {u"planned", lgEng, false, {u"Verb: TO PLAN"}, true},
+        {u"quizzed", lgEng, false, {u"Verb: TO QUIZ"}, true},
+        {u"expelled", lgEng, false, {u"Verb: TO EXPEL"}, true},
+        {u"gel", lgEng, false, {u"Verb: TO GEL"}, true},
     };
     const std::array<QStringList, LanguageCount> fileVerbs = shippedFileVerbs();
     for (const Case& c : cases) {

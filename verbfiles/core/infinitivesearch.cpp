@@ -253,6 +253,19 @@ QStringList guessStems(const TGuessSpelling& spelling, const QString& start)
     return stems;
 }
 
+// The stem is of one syllable and ends in one vowel and one of consonants
+// (chil, his, yel for consonants "flsz"; not quiz, whose u follows q as a
+// vowel letter, nor chill). A y that begins the stem is a consonant.
+bool oneSyllableSingle(QStringView stem, QStringView consonants)
+{
+    static const QString vowels = QStringLiteral("aeiouy");
+    const qsizetype n = stem.size();
+    if (consonants.isEmpty() || n < 2 || !consonants.contains(stem[n - 1]) || !vowels.contains(stem[n - 2])) return false;
+    for (qsizetype i = 1; i < n - 2; ++i)
+        if (vowels.contains(stem[i])) return false;
+    return n == 2 || stem[0] == QLatin1Char('y') || !vowels.contains(stem[0]);
+}
+
 // The word ends in one of ends, where "#" stands for any consonant.
 bool endsInAny(const QString& word, const std::vector<const char16_t*>& ends)
 {
@@ -366,11 +379,25 @@ qsizetype writtenStart(TLanguage lang, QStringView word)
     const QString& letters = written[lang];
     static const QString vowels = QStringLiteral("aeiouy");
     auto letter = [&](QChar c) { return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || letters.contains(c); };
+    // (A hyphen between two letters, where verbs hold one: e-mailt, and
+    // after the participle prefix, ge-e-maild; not the hyphens of a form
+    // and its pronouns in any language, symbolise-t-il, symbolisez-les.)
+    static const QSet<QString> pronouns = [] {
+        QSet<QString> all;
+        for (TLanguage l : AllLanguages)
+            for (const char16_t* p : languageDescription(l).search.attached.hyphenated) all.insert(QString::fromUtf16(p));
+        return all;
+    }();
+    const QLatin1String participlePrefix(languageDescription(lang).participlePrefix);
+    const bool hyphenPrefix = participlePrefix.size() > 0 && word.startsWith(participlePrefix) &&
+                              word.mid(participlePrefix.size()).startsWith(QLatin1Char('-'));
+    const bool hyphenated = languageDescription(lang).search.hyphenatedVerbs &&
+                            word.count(QLatin1Char('-')) == (hyphenPrefix ? 2 : 1) &&
+                            !pronouns.contains(word.mid(word.lastIndexOf(QLatin1Char('-')) + 1).toString().toLower());
     for (qsizetype i = 0; i < word.size(); ++i) {
         const QChar c = word[i].toLower();
-        // (A hyphen between two letters, where verbs hold one: e-mailt.)
-        if (c == QLatin1Char('-') && languageDescription(lang).search.hyphenatedVerbs && i > 0 && i + 1 < word.size() &&
-            letter(word[i - 1].toLower()) && letter(word[i + 1].toLower()))
+        if (c == QLatin1Char('-') && hyphenated && i > 0 && i + 1 < word.size() && letter(word[i - 1].toLower()) &&
+            letter(word[i + 1].toLower()))
             continue;
         if (!letter(c)) return i;
         // Dutch writes a diaeresis only on a vowel that follows another one
@@ -716,6 +743,9 @@ bool TInfinitiveSearch::funcSearchRegular(TLanguage lang, const QString& ending,
         tried.insert(candidate);
         if (frenchRe && !frenchReShape(candidate)) return;
         if (m_settings.showBest && (endsInAny(candidate, spelling.noInfinitiveEnds) ||
+                                    (candidate != word &&
+                                     oneSyllableSingle(QStringView(candidate).chopped(std::min(candidate.size(), ending.size())),
+                                                       QStringView(spelling.doubledInOneSyllable))) ||
                                     std::any_of(candidate.begin(), candidate.end(),
                                                 [&](QChar c) { return QStringView(spelling.noInfinitiveLetters).contains(c); }) ||
                                     !hasVowel(QStringView(candidate).chopped(std::min(candidate.size(), ending.size())))))
